@@ -1,0 +1,74 @@
+#include "platform/graphics/Color.h"
+
+#include <algorithm>
+
+namespace {
+
+struct NamedColor {
+  std::string_view Name;
+  TColor Color;
+  TColor Rgb = Color;
+};
+
+constexpr NamedColor kColors[] = {
+    {"clBlack", clBlack},
+    {"clMaroon", clMaroon},
+    {"clGreen", clGreen},
+    {"clOlive", clOlive},
+    {"clNavy", clNavy},
+    {"clPurple", clPurple},
+    {"clTeal", clTeal},
+    {"clGray", clGray},
+    {"clSilver", clSilver},
+    {"clRed", clRed},
+    {"clLime", clLime},
+    {"clYellow", clYellow},
+    {"clBlue", clBlue},
+    {"clFuchsia", clFuchsia},
+    {"clAqua", clAqua},
+    {"clWhite", clWhite},
+    {"clBackground", clBackground, RGB(58, 110, 165)},
+    {"clActiveCaption", clActiveCaption, RGB(10, 36, 106)},
+    {"clInactiveCaption", clInactiveCaption, clGray},
+    {"clWindow", clWindow, clWhite},
+    {"clWindowText", clWindowText, clBlack},
+    {"clCaptionText", clCaptionText, clWhite},
+    {"clInactiveBorder", clInactiveBorder, RGB(212, 208, 200)},
+    {"clHighlight", clHighlight, RGB(10, 36, 106)},
+    {"clHighlightText", clHighlightText, clWhite},
+    {"clBtnFace", clBtnFace, RGB(212, 208, 200)},
+    {"clBtnShadow", clBtnShadow, clGray},
+    {"clGrayText", clGrayText, clGray},
+    {"clBtnText", clBtnText, clBlack},
+    {"clInactiveCaptionText", clInactiveCaptionText, RGB(212, 208, 200)},
+    {"clBtnHighlight", clBtnHighlight, clWhite},
+    {"cl3DDkShadow", cl3DDkShadow, RGB(64, 64, 64)},
+    {"clGradientActiveCaption", clGradientActiveCaption, RGB(166, 202, 240)},
+    {"clGradientInactiveCaption", clGradientInactiveCaption, clSilver},
+    {"clNone", clNone, clWhite},
+};
+
+template <class Key>
+const NamedColor* Find(Key key, Key NamedColor::*column) {
+  const NamedColor* found = std::ranges::find(kColors, key, column);
+  return found == std::end(kColors) ? nullptr : found;
+}
+
+}  // namespace
+
+TColor ColorToRGB(TColor color) {
+  constexpr std::uint32_t kSystemBit = 0x80000000;
+  if (!(color & kSystemBit)) return static_cast<TColor>(color & clWhite);
+  const NamedColor* system = Find(color, &NamedColor::Color);
+  return system ? system->Rgb : clBlack;
+}
+
+std::optional<std::string_view> ColorToName(TColor color) {
+  const NamedColor* found = Find(color, &NamedColor::Color);
+  return found ? std::optional(found->Name) : std::nullopt;
+}
+
+std::optional<TColor> NameToColor(std::string_view name) {
+  const NamedColor* found = Find(name, &NamedColor::Name);
+  return found ? std::optional(found->Color) : std::nullopt;
+}
