@@ -16,8 +16,13 @@ class TemporaryFolder {
   std::filesystem::path FPath;
 };
 
-// Becomes the process's home folder, so that no test sees the real settings or trash.
+// The process's home folder while it exists, so that no test sees the real settings or trash, nor,
+// where a test makes one of its own, those of another test.
 class TemporaryHome : public TemporaryFolder {
  public:
   TemporaryHome();
+  ~TemporaryHome();
+
+ private:
+  std::filesystem::path FPrevious;
 };
