@@ -1,0 +1,110 @@
+#include "gauges/readout/DigitalDisp.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/Rounding.h"
+#include "platform/core/Text.h"
+#include "platform/ui/model/Publish.h"
+
+namespace {
+
+// NaN never equals itself, so once stored it would notify the owner for ever.
+bool ChangeNumber(double& field, double value) {
+  return !std::isnan(value) && Change(field, value);
+}
+
+}  // namespace
+
+const TClassInfo& DigitalDisp::Class() {
+  using Self = DigitalDisp;
+  static const TClassInfo info =
+      Publish<Self>("DigitalDisp")
+          .Property("ColorBkgnd", &Self::GetColorBkgnd, &Self::SetBkgndClr, clNavy)
+          .Property("ColorDigit", &Self::GetColorDigit, &Self::SetDigitClr, clAqua)
+          .Property("ColorBorder", &Self::GetColorBorder, &Self::SetOutlnClr, clNavy)
+          .Property("Height", &Self::GetHeight, &Self::SetFFracHeight, 0);
+  return info;
+}
+
+void DigitalDisp::SetFFracHeight(double fractionOfSize) {
+  if (ChangeNumber(FFracHeight, fractionOfSize)) Rescale();
+}
+
+void DigitalDisp::SetSize(double size) {
+  if (ChangeNumber(FSize, size)) Rescale();
+}
+
+void DigitalDisp::Rescale() {
+  FGlyphHeight = std::clamp(AddHalfAndTruncate(FSize * FFracHeight), 0, kMaxGlyphHeight);
+  Fire(OnChange, this);
+}
+
+void DigitalDisp::SetMinVal(double value) {
+  if (!ChangeNumber(FMinVal, value)) return;
+  if (FDispVal < FMinVal) FDispVal = FMinVal;
+  Fire(OnChange, this);
+}
+
+void DigitalDisp::SetMaxVal(double value) {
+  if (!ChangeNumber(FMaxVal, value)) return;
+  if (FDispVal > FMaxVal) FDispVal = FMaxVal;
+  Fire(OnChange, this);
+}
+
+void DigitalDisp::SetFormatStr(const AnsiString& pattern) {
+  if (Change(FFormatStr, pattern)) Fire(OnChange, this);
+}
+
+void DigitalDisp::SetBkgndClr(TColor color) {
+  if (Change(FColorBkgnd, color)) Fire(OnChange, this);
+}
+
+void DigitalDisp::SetDigitClr(TColor color) {
+  if (Change(FColorDigit, color)) Fire(OnChange, this);
+}
+
+void DigitalDisp::SetOutlnClr(TColor color) {
+  if (Change(FColorBorder, color)) Fire(OnChange, this);
+}
+
+void DigitalDisp::SetDispVal(double value) {
+  if (value == FDispVal) return;
+  FDispVal = value < FMinVal ? FMinVal : std::min(value, FMaxVal);
+  FDigits ? Display() : Draw7Seg();
+}
+
+TRect DigitalDisp::GetBounds() const {
+  return TRect::At(FCenter - TPoint{FBmpWidth / 2, FGlyphHeight / 2}, {FBmpWidth, FGlyphHeight});
+}
+
+void DigitalDisp::Draw7Seg() {
+  if (!FDigits || !FDigits->Matches(FGlyphHeight, FColorBkgnd, FColorDigit)) {
+    FDigits.emplace(FGlyphHeight, FColorBkgnd, FColorDigit);
+  }
+  const AnsiString lowest = FormatFloat(FFormatStr, std::abs(FMinVal));
+  const AnsiString highest = FormatFloat(FFormatStr, std::abs(FMaxVal));
+  FBmpWidth = FDigits->CalcWidth(highest.size() > lowest.size() ? highest : lowest, FMinVal < 0);
+  FBmp.SetSize({FBmpWidth, FGlyphHeight});
+  Display();
+}
+
+void DigitalDisp::CopyBmp(TCanvas* canvas) const { canvas->Draw(GetBounds().TopLeft(), FBmp); }
+
+void DigitalDisp::Display() {
+  TCanvas* canvas = FBmp.GetCanvas();
+  canvas->Brush.SetColor(FColorBkgnd);
+  canvas->Pen = {.Color = FColorBorder, .Width = FDigits->LineW()};
+  canvas->Rectangle({0, 0, FBmpWidth, FGlyphHeight});
+
+  const int margin = FDigits->Border();
+  // The sign stands at the left edge, however few the digits.
+  if (FDispVal < 0) FDigits->PutMinusBmp(canvas, margin, margin);
+
+  const AnsiString text = FormatFloat(FFormatStr, std::abs(FDispVal));
+  int x = FBmpWidth - margin;
+  for (auto character = text.rbegin(); character != text.rend(); ++character) {
+    if (IsDecimalDigit(*character)) FDigits->PutDigitBmp(canvas, x, margin, *character - '0');
+    if (*character == kDecimalSeparator) FDigits->PutPointBmp(canvas, x, margin);
+  }
+}

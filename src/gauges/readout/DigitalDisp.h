@@ -1,0 +1,76 @@
+// A gauge's seven-segment read-out. It renders one number into a bitmap of its own, wide enough for
+// any number within its limits, and the gauge copies that bitmap onto its face.
+#pragma once
+
+#include <optional>
+
+#include "gauges/readout/SingleDigit.h"
+#include "platform/ui/model/Object.h"
+
+class DigitalDisp : public TPersistent {
+ public:
+  // Bounds the memory of the glyphs, whatever the height and the size.
+  static constexpr int kMaxGlyphHeight = 512;
+
+  static const TClassInfo& Class();
+  const TClassInfo& GetClass() const override { return Class(); }
+
+  // A change of any of these fires OnChange, and shows once the owner has called Draw7Seg. The
+  // numbers refuse NaN.
+  double GetHeight() const { return FFracHeight; }
+  void SetFFracHeight(double fractionOfSize);
+  double GetSize() const { return FSize; }
+  void SetSize(double size);
+  double GetMinVal() const { return FMinVal; }
+  void SetMinVal(double value);
+  double GetMaxVal() const { return FMaxVal; }
+  void SetMaxVal(double value);
+  const AnsiString& GetFormatStr() const { return FFormatStr; }
+  void SetFormatStr(const AnsiString& pattern);
+  TColor GetColorBkgnd() const { return FColorBkgnd; }
+  void SetBkgndClr(TColor color);
+  TColor GetColorDigit() const { return FColorDigit; }
+  void SetDigitClr(TColor color);
+  TColor GetColorBorder() const { return FColorBorder; }
+  void SetOutlnClr(TColor color);
+
+  // Kept within the limits, and rendered at once. NaN shows no digits.
+  double GetDispVal() const { return FDispVal; }
+  void SetDispVal(double value);
+
+  void SetFCenterX(int x) { FCenter.X = x; }
+  void SetFCenterY(int y) { FCenter.Y = y; }
+  int GetGlyphHeight() const { return FGlyphHeight; }
+  int GetBmpWidth() const { return FBmpWidth; }
+  // Where CopyBmp draws.
+  TRect GetBounds() const;
+  const TBitmap& GetBmp() const { return FBmp; }
+
+  // Fits the glyphs and the bitmap to the settings, and renders.
+  void Draw7Seg();
+  void CopyBmp(TCanvas* canvas) const;
+
+  TNotifyEvent OnChange;
+
+ private:
+  void Rescale();
+  void Display();
+
+  TPoint FCenter;
+  double FDispVal = 88.8;
+  double FMinVal = 0;
+  double FMaxVal = 99.9;
+  double FSize = 0;
+  double FFracHeight = 0;
+  TColor FColorBkgnd = clNavy;
+  TColor FColorDigit = clAqua;
+  TColor FColorBorder = clNavy;
+  AnsiString FFormatStr = "#0.0";
+  int FGlyphHeight = 20;
+  int FBmpWidth = 100;
+  std::optional<SingleDigit> FDigits;  // none until the first rendering
+  TBitmap FBmp;
+};
+
+using TG7SegDisp = DigitalDisp;
+using TG7SegDispTwo = DigitalDisp;
