@@ -1,0 +1,144 @@
+#include "rundata/GphData.h"
+
+#include <algorithm>
+
+#include "platform/ui/model/Publish.h"
+
+namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+// What stands in for an extent that cannot be found.
+constexpr float kFallbackMin = 0;
+constexpr float kFallbackMax = 100;
+
+float FiniteOr(float value, float fallback) { return ValidFloat(value) ? value : fallback; }
+
+// Grows to hold what it is given. NaN leaves it alone.
+struct Extent {
+  float Min = kInfinity;
+  float Max = -kInfinity;
+
+  void TakeIn(float low, float high) {
+    Min = std::min(Min, low);
+    Max = std::max(Max, high);
+  }
+};
+
+void CalcExtents(TChannel& line, const TChannel* xChannel) {
+  const TSegment segment = line.GetCurrentSegment();
+  Extent x;
+  Extent y;
+  for (int i = segment.Start; i < segment.End; ++i) {
+    if (!segment.IsValid(i)) continue;
+    x.TakeIn(segment.X[i], segment.X[i]);
+    y.TakeIn(segment.Y[i], segment.Y[i]);
+  }
+  line.YMax = FiniteOr(line.ManualMax, FiniteOr(y.Max, kFallbackMax));
+  line.YMin = FiniteOr(line.ManualMin, FiniteOr(y.Min, kFallbackMin));
+  line.XMax = FiniteOr(x.Max, xChannel ? FiniteOr(xChannel->YMax, kFallbackMax) : kFallbackMax);
+  line.XMin = FiniteOr(x.Min, xChannel ? FiniteOr(xChannel->YMin, kFallbackMin) : kFallbackMin);
+}
+
+}  // namespace
+
+const TClassInfo& TGphData::Class() {
+  static const TClassInfo info =
+      Publish<TGphData>("TGphData", TDllData::Class())
+          .Property("NumRuns", &TGphData::GetNumRuns, &TGphData::SetNumRuns)
+          .Field("OnAddRun", &TGphData::OnAddRun)
+          .Field("OnClearRuns", &TGphData::OnClearRuns)
+          .Field("OnRequestData", &TGphData::OnRequestData);
+  return info;
+}
+
+void TGphData::SetNumRuns(int count) { Runs.resize(std::clamp(count, 0, GetNumRuns())); }
+
+int TGphData::GetNumChan(int run) const {
+  const TRunData* record = GetRun(run);
+  return record ? static_cast<int>(record->Channels.size()) : 0;
+}
+
+void TGphData::SetNumChan(int run, int count) {
+  TRunData* record = GetRun(run);
+  while (GetNumChan(run) > std::max(count, 0)) {
+    TChannel* const dropped = record->Channels.back().get();
+    std::ranges::replace(record->Lines, dropped, nullptr);
+    std::ranges::replace(record->XChannels, dropped, nullptr);
+    record->Channels.pop_back();
+  }
+}
+
+int TGphData::GetNumPoints(int run, int channel) const {
+  const TChannel* found = GetChannel(run, channel);
+  return found ? found->NumPoints : 0;
+}
+
+void TGphData::SetNumPoints(int run, int channel, int count) {
+  if (TChannel* found = GetChannel(run, channel)) found->NumPoints = count;
+}
+
+bool TGphData::DeleteRun(int index) {
+  if (!GetRun(index)) return false;
+  Runs.erase(Runs.begin() + index);
+  return true;
+}
+
+TPen* TGphData::GetRunPen(int run, int pen) const {
+  TRunData* record = GetRun(run);
+  return record && HasIndex(record->Pens, pen) ? &record->Pens[pen] : nullptr;
+}
+
+TChannel* TGphData::GetLine(int run, int slot) const {
+  const TRunData* record = GetRun(run);
+  return record ? record->GetLine(slot) : nullptr;
+}
+
+TChannel* TGphData::GetChannel(int run, int channel) const {
+  const TRunData* record = GetRun(run);
+  return record ? record->GetChannel(channel) : nullptr;
+}
+
+int TGphData::GetChannelLine(int run, int channel) const {
+  const TChannel* found = GetChannel(run, channel);
+  return found ? found->PlotLine : 0;
+}
+
+bool TGphData::IsLineUsed(int line) const {
+  for (int run = 0; run < GetNumRuns(); ++run) {
+    for (int channel = 0; channel < GetNumChan(run); ++channel) {
+      const int plotLine = GetChannelLine(run, channel);
+      if (line == 0 ? plotLine > 0 : plotLine == line) return true;
+    }
+  }
+  return false;
+}
+
+void TGphData::CalcRunExtents(int run) {
+  for (int slot = 0; slot < kNumLineSlots; ++slot) {
+    TChannel* line = GetLine(run, slot);
+    if (line && line->HasCurrentSegment()) CalcExtents(*line, Runs[run]->GetXChannel());
+  }
+}
+
+void TGphData::CalcAxisRanges() {
+  std::array<Extent, kNumAxes> extents;
+  float step = kInfinity;
+  for (int run = 0; run < GetNumRuns(); ++run) {
+    for (int slot = 0; slot < kNumLineSlots; ++slot) {
+      const TChannel* line = GetLine(run, slot);
+      if (!line || !line->XData) continue;
+      extents[0].TakeIn(line->XMin, line->XMax);
+      extents[AxisOfLine(slot)].TakeIn(FiniteOr(line->ManualMin, line->YMin),
+                                       FiniteOr(line->ManualMax, line->YMax));
+      step = std::min(step, line->XStep);
+    }
+  }
+
+  MinXStep = ValidFloat(step) && step != 0 ? step : kDefaultMinXStep;
+  for (int axis = 0; axis < kNumAxes; ++axis) {
+    AxisMin[axis] = FiniteOr(extents[axis].Min, kFallbackMin);
+    AxisMax[axis] = FiniteOr(extents[axis].Max, kFallbackMax);
+    if (AxisMin[axis] == 0 && AxisMax[axis] == 0) AxisMax[axis] = kFallbackMax;
+  }
+}
