@@ -54,7 +54,7 @@ class TBitmap {
   static bool HasResource(std::string_view name);
   void LoadFromResourceName(std::string_view name);
   void LoadFromPng(std::string_view bytes);
-  AnsiString SaveToPng() const;
+  AnsiString SaveToPng() const;  // no bytes for an empty bitmap
   void SaveToFile(const std::filesystem::path& path) const;
 
   // Compares sizes and pixels.

@@ -1,7 +1,9 @@
 // Draws on a bitmap, a metafile or a host's paint device, by exact rules: a line leaves out its end
-// point, a box its right and bottom edges, and no shape is anti-aliased. Any coordinate is safe.
+// point, a box its right and bottom edges, and no shape is anti-aliased. Any coordinate is safe,
+// and a box may be given by any two opposite corners.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +16,7 @@
 
 class TBitmap;
 class TCanvasTarget;
+class TMetafile;
 
 enum TCopyMode { cmSrcCopy, cmSrcAnd, cmSrcPaint, cmMergePaint };
 
@@ -36,39 +39,49 @@ class TCanvas {
   // Gives the pen and the brush one colour.
   void SetColors(TColor color);
 
-  // Lines, in the pen.
+  // Puts the pen, the brush, the font, the copy mode and the clip region back as they began.
+  void ResetTools();
+
+  // Lines, in the pen. A wide pen has round ends, which cover the end point too. Dashes run on from
+  // one LineTo to the next, and leave their gaps as they were.
   void MoveTo(TPoint point);
   void LineTo(TPoint point);
   void Line(TPoint from, TPoint to);
   void Polyline(std::span<const TPoint> points);
-  // Counter-clockwise, from the ray through `start` to the ray through `end`.
+  // Counter-clockwise, from the ray through `start` to the ray through `end`; all the way round
+  // when the two rays are the same.
   void Arc(const TRect& box, TPoint start, TPoint end);
 
-  // Shapes, outlined in the pen and filled with the brush.
+  // Shapes, outlined in the pen and filled with the brush, both in the pen's mode.
   void Rectangle(const TRect& box);
   void RoundRect(const TRect& box, TSize cornerEllipse);
   void Ellipse(const TRect& box);
   void Pie(const TRect& box, TPoint start, TPoint end);
   void Polygon(std::span<const TPoint> points);
 
-  // In the brush alone.
+  // In the brush alone. A hatch leaves the pixels between its lines as they were.
   void FillRect(const TRect& rect);
   void FrameRect(const TRect& rect);
   void FillRegion(const TRegion& region);
 
   // Text lies on the brush's colour unless the brush is clear. `at` is its cell's top-left corner.
   void TextOut(TPoint at, std::string_view text);
+  // A solid brush fills the whole of `clip`.
   void TextRect(const TRect& clip, TPoint at, std::string_view text);
   TSize TextExtent(std::string_view text) const { return MeasureText(Font, text); }
   int TextWidth(std::string_view text) const { return TextExtent(text).Width; }
   int TextHeight(std::string_view text) const { return TextExtent(text).Height; }
 
   // Pictures, in the copy mode. Draw and StretchDraw leave out a transparent bitmap's key colour.
+  // A layer is blended with what lies below it.
   void Draw(TPoint at, const TBitmap& bitmap);
   void StretchDraw(const TRect& destination, const TBitmap& bitmap);
   void CopyRect(const TRect& destination, const TBitmap& bitmap, const TRect& source);
+  void Draw(TPoint at, const TMetafile& metafile);
+  void StretchDraw(const TRect& destination, const TMetafile& metafile);
 
-  // clNone outside the canvas, and on a canvas that is not a bitmap's.
+  // clNone outside the canvas, where a layer is see-through, and on a canvas that is not a
+  // bitmap's.
   TColor GetPixel(TPoint point) const;
   void SetPixel(TPoint point, TColor color);
 
@@ -79,7 +92,11 @@ class TCanvas {
   TRect GetClipRect() const;
 
  private:
+  void Changed();
+
   std::unique_ptr<TCanvasTarget> FTarget;
+  TPoint FPenPosition;
+  std::int64_t FDashPhase = 0;  // steps drawn since the last MoveTo
 };
 
 // Narrows a canvas's clip region for the length of a scope.

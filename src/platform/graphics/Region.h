@@ -1,4 +1,5 @@
-// A set of pixels, used to clip drawing, to shape windows and to test points.
+// A set of pixels, used to clip drawing, to shape windows and to test points. What lies
+// beyond 32,768 pixels from the origin is cut off.
 #pragma once
 
 #include <memory>
