@@ -127,6 +127,11 @@ class TControl : public TComponent {
   const TBitmap& GetSurface() const { return FSurface; }
   // The up-to-date picture with all visible children, on white. Needs no window.
   TBitmap Snapshot();
+  // The same picture on another canvas, over what is there.
+  void PaintTo(TCanvas* canvas, TPoint at) {
+    PaintWaiting();
+    Compose(canvas, at);
+  }
 
   // While a control has the capture, it gets the mouse messages of all the program's windows.
   bool GetMouseCapture() const;
