@@ -52,8 +52,6 @@ class Typeface {
     FFont.setKerning(false);
     FFont.setBold(font.Style.Contains(fsBold));
     FFont.setItalic(font.Style.Contains(fsItalic));
-    FFont.setUnderline(font.Style.Contains(fsUnderline));
-    FFont.setStrikeOut(font.Style.Contains(fsStrikeOut));
 
     const int height = std::clamp(font.Height, -kMaxFontHeight, kMaxFontHeight);
     if (height > 0) {
@@ -115,15 +113,10 @@ class Typeface {
 
 // Valid until the next call.
 Typeface& TypefaceOf(const TFont& font) {
-  using Key = std::tuple<int, bool, bool, bool, bool, AnsiString>;
+  using Key = std::tuple<int, bool, bool, AnsiString>;
   static std::map<Key, Typeface> kept;
 
-  Key key{font.Height,
-          font.Style.Contains(fsBold),
-          font.Style.Contains(fsItalic),
-          font.Style.Contains(fsUnderline),
-          font.Style.Contains(fsStrikeOut),
-          font.Name};
+  Key key{font.Height, font.Style.Contains(fsBold), font.Style.Contains(fsItalic), font.Name};
   if (const auto found = kept.find(key); found != kept.end()) return found->second;
   if (kept.empty())
     qAddPostRoutine([] { kept.clear(); });  // fonts must not outlive the application
@@ -131,9 +124,25 @@ Typeface& TypefaceOf(const TFont& font) {
   return kept.try_emplace(std::move(key), font).first->second;
 }
 
+// Qt leaves these out when it draws glyph runs on an image.
+void PaintRules(QPainter& painter, const TFont& font, const Typeface& typeface, int width) {
+  const int thickness = std::max(typeface.GetCellHeight() / 16, 1);
+  const auto paint = [&](int belowBaseline) {
+    painter.fillRect(QRectF(0, typeface.GetAscent() + belowBaseline, width, thickness),
+                     ToQt(font.Color));
+  };
+  if (font.Style.Contains(fsUnderline)) paint(thickness);
+  if (font.Style.Contains(fsStrikeOut)) paint(-typeface.GetAscent() / 3);
+}
+
 }  // namespace
 
-QFont ToQt(const TFont& font) { return TypefaceOf(font).GetFont(); }
+QFont ToQt(const TFont& font) {
+  QFont result = TypefaceOf(font).GetFont();
+  result.setUnderline(font.Style.Contains(fsUnderline));
+  result.setStrikeOut(font.Style.Contains(fsStrikeOut));
+  return result;
+}
 
 TSize MeasureText(const TFont& font, std::string_view text) {
   Typeface& typeface = TypefaceOf(font);
@@ -156,5 +165,6 @@ void PaintText(QPainter& painter, const TPlacedText& text) {
   for (const QGlyphRun& glyphs : line.Glyphs) {
     painter.drawGlyphRun(QPointF(0, typeface.GetAscent()), glyphs);
   }
+  PaintRules(painter, text.Font, typeface, line.Width);
   painter.setTransform({});
 }
