@@ -59,6 +59,21 @@ TEST(Text, WithAClearBrushIsOnlyItsGlyphsInShadesOfOneColour) {
   EXPECT_GT(blended, 0);
 }
 
+TEST(Text, IsUnderlinedOrStruckOutOverItsWholeWidth) {
+  const auto rule = [](TFontStyle style) {
+    const Drawing draw = [&](TCanvas& canvas) {
+      canvas.Font.Style = {style};
+      canvas.TextOut({}, "    ");
+    };
+    return BoundsOfColor(Drawn({60, 30}, draw), clBlack);
+  };
+  const TSize cell = MeasureText({}, "    ");
+  EXPECT_EQ(rule(fsUnderline).Size(), (TSize{cell.Width, 1}));
+  EXPECT_EQ(rule(fsStrikeOut).Size(), (TSize{cell.Width, 1}));
+  EXPECT_LT(rule(fsStrikeOut).Top, rule(fsUnderline).Top);
+  EXPECT_LT(rule(fsUnderline).Top, cell.Height);
+}
+
 TEST(Text, TextRectFillsItsRectangleAndClipsOnlyItself) {
   TBitmap bitmap(TSize{80, 40});
   TCanvas& canvas = *bitmap.GetCanvas();
