@@ -93,6 +93,14 @@ TEST(Layer, IsSeeThroughUntilDrawnOnAndBlendsItsText) {
             Drawn({30, 14}, write));
 }
 
+TEST(Bitmap, LoadsAResourceByName) {
+  EXPECT_TRUE(TBitmap::HasResource("PAIR"));
+  EXPECT_FALSE(TBitmap::HasResource("MISSING"));
+  TBitmap bitmap;
+  bitmap.LoadFromResourceName("PAIR");
+  EXPECT_EQ(SketchOf(bitmap), Sketch{"rb"});
+}
+
 TEST(Bitmap, SurvivesPngAndIsLeftAloneByAFailedLoad) {
   const TBitmap scene = Drawn(kSceneSize, DrawScene);
   TBitmap loaded;
