@@ -1,0 +1,108 @@
+// The "RE3 DIR" controller on USB. It keeps the connection, and hands every other operation to the
+// collaborator for that topic.
+#pragma once
+
+#include "controller_link/Zentrac.h"
+#include "controller_link/image/ControllerMemory.h"
+#include "controller_link/transport/HIDDevice.h"
+
+class Zentrac3Usb final : public Zentrac, public HIDDevice {
+ public:
+  // The bus must outlive the controller object.
+  explicit Zentrac3Usb(THidBus& bus = GetUsbBus()) : HIDDevice(bus) {}
+  ~Zentrac3Usb() override { Disconnect(); }
+
+  DeviceResult Connect(const AnsiString& path) override;
+  DeviceResult Update() override;
+  DeviceResult Disconnect() override;
+  DeviceResult ReadConfiguration() override;
+  DeviceResult ReadLiveData();
+  AnsiString GetDeviceName() const override { return GetName(); }
+
+  bool IsSurgefeedEnabled() const override;
+  // Writes the settings page even when the feature is as wanted already.
+  DeviceResult SetSurgefeed(bool on);
+  // The marker is LockRecord::kPresent on a controller that carries a lock record, and otherwise 0.
+  LockRecord GetLockRecord() const { return GetImage().Lock; }
+
+  std::uint8_t GetActiveMap() const override;
+  std::uint16_t GetRpmThresholdLow() const override;
+  std::uint16_t GetRpmThresholdHigh() const override;
+  bool IsAuxFeatureEnabled() const override;
+
+  DeviceResult StartLogging() override;
+  DeviceResult StopLogging() override;
+  DeviceResult StartRecording() override { return FLog.StartRecording(); }
+  DeviceResult StopRecording() override { return FLog.StopRecording(); }
+
+  DeviceResult WriteTable(std::uint8_t map, ZTTable& table) override;
+  DeviceResult ReadTable(std::uint8_t map, ZTTable& table) override;
+  DeviceResult WriteTableAt(std::uint8_t module, std::uint8_t column, ZTTable& table);
+  DeviceResult ReadTableAt(std::uint8_t module, std::uint8_t column, ZTTable& table);
+  DeviceResult WriteMap(std::uint8_t number, ZTMap& map) override;
+  DeviceResult ReadMap(std::uint8_t number, ZTMap& map) override;
+  DeviceResult WriteMapNotes(std::uint8_t map, const AnsiString& text) override;
+  DeviceResult ReadMapNotes(std::uint8_t map, AnsiString& text) override;
+  DeviceResult SelectMap(std::uint8_t map) override;
+  DeviceResult ResetMaps(std::uint8_t count) override;
+  DeviceResult ResetToSingleMap() override { return ResetMaps(1); }
+
+  DeviceResult GetThrottleCalibration(std::int16_t& open, std::uint16_t& closed) override;
+  DeviceResult SetThrottleCalibration(std::uint16_t open, std::uint16_t closed) override;
+  DeviceResult SetThrottlePoints(std::span<const int> percentages);
+  DeviceResult GetStatusValues(int& first, int& second, int& third) const override;
+  DeviceResult SetStatusValues(std::int8_t first, std::int8_t second, std::int8_t third) override;
+  DeviceResult GetPercentSetting(float& percent, std::uint8_t& byteSetting,
+                                 int& signedSetting) const override;
+  DeviceResult SetPercentSetting(float percent, std::uint8_t byteSetting,
+                                 std::int8_t signedSetting) override;
+  DeviceResult GetSettingsPair(std::int16_t& first, std::int16_t& second) const override;
+  DeviceResult SetSettingsPair(std::int16_t first, std::int16_t second) override;
+  DeviceResult SetAuxFeature(bool on) override;
+  DeviceResult StoreInputValues() override;
+  DeviceResult SetLightBar(int) override { return drOk; }  // this model has none
+
+  DeviceResult Lock(const AnsiString& password) override;
+  DeviceResult Unlock(const AnsiString& password) override;
+
+  DeviceResult ReadSettingsPage(std::uint8_t module, SettingsPage& page);
+  DeviceResult WriteSettingsPage(std::uint8_t module, const SettingsPage& page);
+  DeviceResult ReadModulePage(std::uint8_t module, ModulePage& page) override;
+  // The caller keeps the page's checksum right.
+  DeviceResult WriteModulePage(std::uint8_t module, const ModulePage& page) override;
+  DeviceResult ReadModuleInfo(std::uint8_t module, ModuleInfo& info) override;
+  DeviceResult ReadModuleBlock(std::uint8_t module, ModuleBlock& block);
+  DeviceResult WriteModuleBlock(std::uint8_t module, const ModuleBlock& block);
+  DeviceResult ReadExtendedBlock(ExtendedBlock& block);
+  DeviceResult WriteExtendedBlock(const ExtendedBlock& block);
+  DeviceResult ReadAuxBlock(std::span<std::uint8_t> destination) override;
+  DeviceResult WriteAuxBlock(std::span<const std::uint8_t> source) override;
+
+  bool CanUpdateFirmware() const override;
+  DeviceResult UpdateFirmwareFromFile(const AnsiString& path,
+                                      const FirmwareProgress& progress) override;
+  // Ends logging first, since the boot loader would take its commands for firmware.
+  DeviceResult UploadFirmware(const TStringList& lines, const FirmwareProgress& progress) override;
+  DeviceResult ResetAfterFirmwareUpdate() override;
+
+  void ReservedOp24() override {}
+  DeviceResult ReservedOp25() override { return drOk; }
+
+ private:
+  // Takes a turn for as long as it exists, which for a temporary is the rest of the statement:
+  // `TableStore(TakeTurn()).ReadTable(...)` runs undisturbed by the logging thread.
+  class MemoryAccess {
+   public:
+    explicit MemoryAccess(ControllerMemory& memory) : FTurn(memory.State), FMemory(memory) {}
+    operator ControllerMemory&() const { return FMemory; }
+    ControllerMemory* operator->() const { return &FMemory; }
+
+   private:
+    const ControllerState::Turn FTurn;
+    ControllerMemory& FMemory;
+  };
+
+  MemoryAccess TakeTurn() { return MemoryAccess(FMemory); }
+
+  ControllerMemory FMemory{*this, FState};
+};

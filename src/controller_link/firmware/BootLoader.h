@@ -1,0 +1,26 @@
+// Sends firmware to the controller's boot loader, which speaks lines of text in place of commands.
+#pragma once
+
+#include <functional>
+
+#include "controller_link/transport/ComDevice.h"
+
+using FirmwareProgress = std::function<void(int lineCount, int lineSent)>;
+
+class BootLoader {
+ public:
+  explicit BootLoader(ComDevice& device) : FDevice(device) {}
+
+  // Stops at the first failure. `progress` may be empty.
+  DeviceResult Upload(const TStringList& lines, bool firmwareIsRunning,
+                      const FirmwareProgress& progress);
+
+ private:
+  DeviceResult Wake(bool firmwareIsRunning);
+  DeviceResult ReadIdentification();
+  DeviceResult SendLine(const AnsiString& line);
+  DeviceResult WriteInPieces(std::span<const std::uint8_t> bytes, std::size_t pieceSize);
+  bool IsLineAccepted();
+
+  ComDevice& FDevice;
+};

@@ -1,0 +1,66 @@
+#include "controller_link/firmware/FirmwareFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+
+#include "controller_link/firmware/HexText.h"
+#include "controller_link/firmware/ZTIIIUsbEncoder.h"
+
+namespace {
+
+// A line may end in a carriage return, a line feed or both.
+std::optional<TStringList> ReadLines(const AnsiString& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream file(path, std::ios::binary);
+  TStringList lines(1);
+  for (char character; file.get(character);) {
+    if (character == '\r' && file.peek() == '\n') continue;
+    if (character == '\r' || character == '\n') {
+      lines.emplace_back();
+    } else {
+      lines.back() += character;
+    }
+  }
+  if (!file.eof() || file.bad()) return std::nullopt;
+  if (lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+bool IsSRecord(std::string_view line) {
+  return line.size() >= 2 && line[0] == 'S' && line[1] >= '0' && line[1] <= '9';
+}
+
+// After its type come a count of the remaining bytes, an address, the data and a checksum.
+bool IsSoundSRecord(std::string_view line) {
+  constexpr std::size_t kAddressSizes[] = {2, 2, 3, 4, 0, 2, 3, 4, 3, 2};
+  const auto bytes = ParseHexBytes(line.substr(2));
+  if (!bytes || line.size() % 2 != 0 || bytes->size() < kAddressSizes[line[1] - '0'] + 2) {
+    return false;
+  }
+  const auto sum = static_cast<std::uint8_t>(std::accumulate(bytes->begin(), bytes->end(), 0U));
+  return bytes->front() == bytes->size() - 1 && sum == 0xFF;
+}
+
+bool IsSoundFirmware(const TStringList& lines) {
+  const auto isDamaged = [](std::string_view line) {
+    return IsSRecord(line) && !IsSoundSRecord(line);
+  };
+  return std::ranges::any_of(lines, IsSRecord) && std::ranges::none_of(lines, isDamaged);
+}
+
+}  // namespace
+
+DeviceResult LoadFirmwareFile(const AnsiString& path, TStringList& lines) {
+  const std::optional<TStringList> file = ReadLines(path);
+  if (!file) return drFileMissing;
+  if (!path.ends_with(".dfu")) {
+    lines = *file;
+  } else if (file->empty() ||
+             ZTIIIUsbEncoder(file->front()).DecodeFirmwareFile(*file, lines) != 0) {
+    return drDecodeFailed;
+  }
+  return IsSoundFirmware(lines) ? drOk : drDecodeFailed;
+}

@@ -1,0 +1,141 @@
+#include "controller_link/image/ControllerMemory.h"
+
+#include <set>
+
+#include "controller_link/image/ConfigurationReader.h"
+
+using namespace commands;
+
+DeviceResult ControllerMemory::ReadConfiguration() {
+  const DeviceResult result = ConfigurationReader(*this).Read();
+  Image.Configured = Image.Valid = result == drOk;
+  Image.ConfigurationRead = true;
+  if (result == drOk) State.Channels.Rebuild(Image);
+  return result;
+}
+
+DeviceResult ControllerMemory::ReadLiveData() {
+  const DeviceResult result = Protocol.ReadStatus(Image.Status);
+  Image.Configured = result == drOk;
+  if (result != drOk) return result;
+
+  if (Image.Status.HasConfigurationChanged()) {
+    Image.Valid = false;
+  } else if (DeviceResult failure = SpotCheckAnInput()) {
+    return failure;
+  }
+  if (DeviceResult failure = EnsureConfiguration()) return failure;
+  if (DeviceResult failure = FetchLiveInputs()) return failure;
+  return Image.HasAddon ? Protocol.Fetch(kReadAddonLive, {}, Image.AddonValues) : drOk;
+}
+
+// Notices, sooner or later, a change that the status doesn't announce.
+DeviceResult ControllerMemory::SpotCheckAnInput() {
+  constexpr int kPicks = 11;
+  for (int pick = 0; pick < kPicks; ++pick) {
+    const ModuleSlot input{0, std::uniform_int_distribution(0, kSlotCount - 1)(FRandom)};
+    if (!Image.HasInput(input)) continue;
+
+    InputDescriptor descriptor;
+    if (DeviceResult failure = Protocol.Read(kReadInputDescriptor, input, descriptor))
+      return failure;
+    if (descriptor != Image.Inputs[input]) Image.Valid = false;
+    break;
+  }
+  return drOk;
+}
+
+// Where the inputs of a type share one table, the first of them stands for all.
+DeviceResult ControllerMemory::FetchLiveInputs() {
+  std::set<int> typesRead;
+  for (const ModuleSlot input : GetAllSlots()) {
+    const int type = Image.Inputs[input].Get(InputDescriptor::kType);
+    const bool isFirst = typesRead.insert(type).second;
+    if (type == 0 || (Image.DataMode == TableLayout::OnePerType && !isFirst)) continue;
+    if (DeviceResult failure = Protocol.Fetch(kReadLiveInput, input, Image.LiveInputs[input])) {
+      return failure;
+    }
+  }
+  return drOk;
+}
+
+// A write whose acknowledgement got lost has still happened. Only a fresh read can tell.
+DeviceResult ControllerMemory::DoubtImageOnFailure(DeviceResult result) {
+  if (result != drOk) Image.Valid = false;
+  return result;
+}
+
+DeviceResult ControllerMemory::FetchSettings() {
+  return Protocol.Fetch(kReadSettingsPage, 0, Image.Settings[0]);
+}
+
+DeviceResult ControllerMemory::StoreSettings(const SettingsPage& page) {
+  return DoubtImageOnFailure(Protocol.Store(kWriteSettingsPage, 0, page, Image.Settings[0]));
+}
+
+DeviceResult ControllerMemory::ChangeSettings(const std::function<void(SettingsPage&)>& change) {
+  if (DeviceResult failure = FetchSettings()) return failure;
+  SettingsPage page = Image.Settings[0];
+  change(page);
+  return StoreSettings(page);
+}
+
+DeviceResult ControllerMemory::StoreFeature(Feature feature, bool on) {
+  SettingsPage page = Image.Settings[0];
+  page.SetFeature(feature, on);
+  return StoreSettings(page);
+}
+
+DeviceResult ControllerMemory::FetchFirstModulePage() {
+  if (DeviceResult failure = Protocol.ReadModulePage(0, Image.ModulePages[0])) return failure;
+  Image.RpmLimit = Image.ModulePages[0].Get(ModulePage::kRpmLimit);
+  return drOk;
+}
+
+DeviceResult ControllerMemory::StoreModulePage(int module, const ModulePage& page) {
+  if (module >= kModuleCount) return drOutOfRange;
+  return DoubtImageOnFailure(
+      Protocol.Store(kWriteModulePage, module, page, Image.ModulePages[module]));
+}
+
+DeviceResult ControllerMemory::FetchModuleInfo(int module) {
+  return Protocol.Fetch(kReadModuleInfo, module, Image.ModuleInfos[module]);
+}
+
+DeviceResult ControllerMemory::FetchModuleBlock(int module) {
+  if (module >= kModuleCount) return drOutOfRange;
+  return Protocol.Fetch(kReadModuleBlock, module, Image.ModuleBlocks[module]);
+}
+
+DeviceResult ControllerMemory::StoreModuleBlock(int module, const ModuleBlock& block) {
+  if (module >= kModuleCount) return drOutOfRange;
+  return Protocol.Store(kWriteModuleBlock, module, block, Image.ModuleBlocks[module]);
+}
+
+DeviceResult ControllerMemory::FetchTableDescriptor(ModuleSlot column) {
+  return Protocol.Fetch(kReadTableDescriptor, column, Image.Tables[column]);
+}
+
+DeviceResult ControllerMemory::StoreTableDescriptor(ModuleSlot column,
+                                                    const TableDescriptor& descriptor) {
+  return DoubtImageOnFailure(
+      Protocol.Store(kWriteTableDescriptor, column, descriptor, Image.Tables[column]));
+}
+
+DeviceResult ControllerMemory::FetchInputDescriptors() {
+  for (const ModuleSlot input : GetAllSlots()) {
+    InputDescriptor& cached = Image.Inputs[input];
+    if (!Image.HasInput(input)) {
+      cached = {};
+    } else if (DeviceResult failure = Protocol.Fetch(kReadInputDescriptor, input, cached)) {
+      return failure;
+    }
+  }
+  return drOk;
+}
+
+DeviceResult ControllerMemory::StoreInputDescriptor(ModuleSlot input,
+                                                    const InputDescriptor& descriptor) {
+  return DoubtImageOnFailure(
+      Protocol.Store(kWriteInputDescriptor, input, descriptor, Image.Inputs[input]));
+}

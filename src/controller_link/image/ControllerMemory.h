@@ -1,0 +1,50 @@
+// The controller's memory with the image in front of it. A block gets into the image only when the
+// controller has sent or accepted it. To be used only during a turn.
+#pragma once
+
+#include <random>
+
+#include "controller_link/image/ControllerState.h"
+#include "controller_link/protocol/ControllerProtocol.h"
+
+class ControllerMemory {
+ public:
+  ControllerMemory(ComDevice& device, ControllerState& state)
+      : Protocol(device), State(state), Image(state.GetDraft()) {}
+
+  // Reads everything that seldom changes, and rebuilds the channel list.
+  DeviceResult ReadConfiguration();
+  // Does so only when the image is out of date.
+  DeviceResult EnsureConfiguration() { return Image.Valid ? drOk : ReadConfiguration(); }
+  // Reads what changes as the engine runs, and the configuration too when that has changed.
+  DeviceResult ReadLiveData();
+
+  DeviceResult FetchSettings();
+  DeviceResult StoreSettings(const SettingsPage& page);
+  // Reads settings page 0 afresh and writes it back with the change.
+  DeviceResult ChangeSettings(const std::function<void(SettingsPage&)>& change);
+  // Writes the cached page back with one feature switched.
+  DeviceResult StoreFeature(Feature feature, bool on);
+
+  DeviceResult FetchFirstModulePage();
+  DeviceResult StoreModulePage(int module, const ModulePage& page);
+  DeviceResult FetchModuleInfo(int module);
+  DeviceResult FetchModuleBlock(int module);
+  DeviceResult StoreModuleBlock(int module, const ModuleBlock& block);
+  DeviceResult FetchTableDescriptor(ModuleSlot column);
+  DeviceResult StoreTableDescriptor(ModuleSlot column, const TableDescriptor& descriptor);
+  // Those of all the inputs in the input map.
+  DeviceResult FetchInputDescriptors();
+  DeviceResult StoreInputDescriptor(ModuleSlot input, const InputDescriptor& descriptor);
+
+  ControllerProtocol Protocol;
+  ControllerState& State;
+  DeviceImage& Image;
+
+ private:
+  DeviceResult DoubtImageOnFailure(DeviceResult result);
+  DeviceResult SpotCheckAnInput();
+  DeviceResult FetchLiveInputs();
+
+  std::minstd_rand FRandom;
+};

@@ -1,0 +1,28 @@
+#include "controller_link/image/ControllerState.h"
+
+ControllerState::Turn::Turn(ControllerState& state) : FState(state) {
+  ++FState.FWaitingCount;
+  FState.FTurnMutex.lock();
+  --FState.FWaitingCount;
+  FState.FWaitingCount.notify_all();
+}
+
+ControllerState::Turn::~Turn() {
+  const std::scoped_lock turn(std::adopt_lock, FState.FTurnMutex);
+  const std::scoped_lock lock(FState.FImageMutex);
+  FState.FImage = FState.FDraft;
+}
+
+void ControllerState::LetOthersGoFirst() const {
+  while (const int count = FWaitingCount) FWaitingCount.wait(count);
+}
+
+DeviceImage ControllerState::GetImage() const {
+  const std::scoped_lock lock(FImageMutex);
+  return FImage;
+}
+
+void ControllerState::TakeOverFlags(const StatusBlock& status) {
+  Locked = status.IsLocked();
+  StatusWord = status.GetStatusWord();
+}

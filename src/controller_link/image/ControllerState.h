@@ -1,0 +1,46 @@
+// The state that the host's thread and the logging thread share. They take turns at talking to the
+// controller; the one whose turn it is works on a draft of the image, and everyone else sees the
+// image as the last turn left it, without waiting.
+#pragma once
+
+#include <atomic>
+#include <mutex>
+
+#include "controller_link/image/ChannelList.h"
+
+class ControllerState {
+ public:
+  // Lasts for a whole operation, so that not even a read, change and write back is interrupted. A
+  // thread may take a turn within its own: a message box or a callback can call back into the link.
+  class [[nodiscard]] Turn {
+   public:
+    explicit Turn(ControllerState& state);
+    ~Turn();
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+
+   private:
+    ControllerState& FState;
+  };
+
+  // For a thread that takes turn after turn, and would otherwise keep the others out for good.
+  void LetOthersGoFirst() const;
+
+  DeviceImage GetImage() const;
+  // To be used only during a turn.
+  DeviceImage& GetDraft() { return FDraft; }
+
+  void TakeOverFlags(const StatusBlock& status);
+
+  ChannelList Channels;
+  std::atomic<bool> Locked = false;  // with a password
+  std::atomic<std::int16_t> StatusWord = 0;
+
+ private:
+  std::recursive_mutex FTurnMutex;
+  std::atomic<int> FWaitingCount = 0;
+  DeviceImage FDraft;
+
+  mutable std::mutex FImageMutex;
+  DeviceImage FImage;
+};

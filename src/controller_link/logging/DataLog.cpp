@@ -1,0 +1,49 @@
+#include "controller_link/logging/DataLog.h"
+
+#include <utility>
+
+#include "platform/core/Clock.h"
+
+DeviceResult DataLog::Start(TWorkerThread::TBody body) {
+  return IsLogging() || FThread.Start(std::move(body)) ? drOk : drThreadFailure;
+}
+
+DeviceResult DataLog::StartRecording() {
+  if (!IsLogging()) return drNotLogging;
+  FStartTick = GetTickCount();
+  FRecording = true;
+  FRecordingComplete = false;
+  return drOk;
+}
+
+DeviceResult DataLog::StopRecording() {
+  if (!FRecording) return drNotRecording;
+  FRecording = false;
+  FStopTick = GetTickCount();
+  return drOk;
+}
+
+void DataLog::Queue(const std::vector<LogSample>& samples) {
+  const std::scoped_lock lock(FQueueMutex);
+  FQueue.insert(FQueue.end(), samples.begin(), samples.end());
+}
+
+std::vector<LogSample> DataLog::TakeQueuedSamples() {
+  const std::scoped_lock lock(FQueueMutex);
+  return std::exchange(FQueue, {});
+}
+
+void DataLog::Collect(ChannelList& channels) {
+  for (const LogSample& sample : TakeQueuedSamples()) {
+    channels.SetValue(sample.Channel, sample.Value);
+    if (!IsWithinRecording(sample.Time)) continue;
+    FRecorded.push_back({sample.Channel, sample.Time - FStartTick, sample.Value});
+  }
+  if (!FRecording) FRecordingComplete = true;
+}
+
+// Only differences are compared, because the tick count wraps.
+bool DataLog::IsWithinRecording(std::uint32_t tick) const {
+  const std::uint32_t elapsed = tick - FStartTick;
+  return FRecording ? static_cast<std::int32_t>(elapsed) > 0 : elapsed < FStopTick - FStartTick;
+}

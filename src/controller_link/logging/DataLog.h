@@ -1,0 +1,50 @@
+// A stream of samples from a thread that reads the controller without pause, and the part of it
+// that the host records. The thread only queues; everything else is for the host's thread.
+#pragma once
+
+#include <mutex>
+
+#include "controller_link/DeviceResult.h"
+#include "controller_link/image/ChannelList.h"
+#include "platform/core/WorkerThread.h"
+
+struct LogSample {
+  ChannelId Channel = 0;
+  std::uint32_t Time = 0;  // a tick count; once recorded, milliseconds since the recording began
+  float Value = 0;         // +infinity for a read that failed
+};
+
+class DataLog {
+ public:
+  // Does nothing while a thread is logging already.
+  DeviceResult Start(TWorkerThread::TBody body);
+  void Stop() { FThread.Stop(); }
+  bool IsLogging() const { return FThread.IsRunning(); }
+
+  DeviceResult StartRecording();
+  DeviceResult StopRecording();
+  bool IsRecording() const { return FRecording; }
+  // Samples have been collected since the recording stopped.
+  bool IsRecordingComplete() const { return FRecordingComplete; }
+
+  void Queue(const std::vector<LogSample>& samples);
+  // Empties the queue into the channels' values and, where they fall within it, the recording.
+  void Collect(ChannelList& channels);
+  const std::vector<LogSample>& GetRecordedSamples() const { return FRecorded; }
+
+  void ClearQueuedSamples() { TakeQueuedSamples(); }
+  void ClearRecordedSamples() { FRecorded.clear(); }
+
+ private:
+  std::vector<LogSample> TakeQueuedSamples();
+  bool IsWithinRecording(std::uint32_t tick) const;
+
+  std::mutex FQueueMutex;
+  std::vector<LogSample> FQueue;
+  std::vector<LogSample> FRecorded;
+  bool FRecording = false;
+  bool FRecordingComplete = false;
+  std::uint32_t FStartTick = 0;
+  std::uint32_t FStopTick = 0;
+  TWorkerThread FThread;
+};

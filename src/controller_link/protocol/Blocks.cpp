@@ -1,0 +1,65 @@
+#include "controller_link/protocol/Blocks.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <numeric>
+
+std::vector<int> ThrottleCalibration::GetThrottlePoints() const {
+  const auto first = Bytes.begin() + kPercentages.Offset;
+  return {first, first + kThrottlePointCount};
+}
+
+AnsiString ModulePage::GetSerialNumber() const {
+  const AnsiString text(Bytes.begin(), std::find(Bytes.begin(), Bytes.begin() + 6, 0));
+  if (text.empty()) return {};
+  // Padded by bytes, as they need not be valid text.
+  return AnsiString(6 - text.size(), ' ') + text +
+         fmt::format("{}{:05}", Get(kSerialDigit), Get(kSerialNumber));
+}
+
+LockRecord ModulePage::GetLockRecord() const {
+  LockRecord record;
+  std::copy_n(Bytes.begin() + kLockRecord.Offset, LockRecord::kSize, record.Bytes.begin());
+  return record;
+}
+
+std::optional<ValueLimits> ModulePage::GetLimits(int type) const {
+  if (type >= kTypeCount) return std::nullopt;
+  const int minimum = Get(kMinimumTenths[type]);
+  const int maximum = Get(kMaximumTenths[type]);
+  if (minimum == 0 && maximum == 0) return std::nullopt;
+  return ValueLimits{static_cast<float>(minimum * 0.1), static_cast<float>(maximum * 0.1)};
+}
+
+void ModulePage::DiscardLimitsIfCorrupt() {
+  int sum = 0;
+  for (int type = 0; type < kTypeCount; ++type) {
+    sum += Get(kMinimumTenths[type]) + Get(kMaximumTenths[type]);
+  }
+  if (Get(kLimitsChecksum) == static_cast<std::uint16_t>(~sum)) return;
+  std::fill(Bytes.begin() + kMinimumTenths.Offset, Bytes.begin() + kLockRecord.Offset, 0);
+}
+
+std::optional<int> AddonDirectory::FindAddonSlot() const {
+  constexpr int kEntriesInUse = 4;
+  constexpr int kAddonKind = 4;
+  for (int entry = 0; entry < kEntriesInUse; ++entry) {
+    const std::uint8_t head = Bytes[2 * entry];
+    if (head >> 3 == kAddonKind) return head & 0x07;
+  }
+  return std::nullopt;
+}
+
+ExtendedBlock ExtendedBlock::MakeDefault() {
+  ExtendedBlock block;
+  std::fill_n(block.Bytes.begin(), 128, 128);
+  block.Set(Word{128}, 1);
+  std::fill_n(block.Bytes.begin() + 142, 14, 128);
+  return block;
+}
+
+std::uint16_t ExtendedBlock::ComputeChecksum() const {
+  const int sum = std::accumulate(Bytes.begin(), Bytes.begin() + kChecksum.Offset, 0);
+  return static_cast<std::uint16_t>(~sum);
+}

@@ -1,0 +1,161 @@
+#include "controller_link/settings/ControllerSettings.h"
+
+#include <algorithm>
+
+#include "common/Numbers.h"
+#include "common/Rounding.h"
+#include "controller_link/image/Conversions.h"
+
+using namespace commands;
+
+namespace {
+
+// The percentage is stored falling from this word to 0.
+constexpr int kZeroPercentWord = 32760;
+
+int EncodePercent(float percent) {
+  const double bounded = percent >= 0 ? std::min(percent, 100.0F) : 0;
+  // Dividing last keeps a product that should be whole from falling just short of it.
+  return Truncate(kZeroPercentWord - bounded * kZeroPercentWord / 100);
+}
+
+void SetPair(SettingsPage& page, int first, int second) {
+  page.Set(SettingsPage::kPairFirst, first);
+  page.Set(SettingsPage::kPairSecond, second);
+}
+
+}  // namespace
+
+float DecodePercentSetting(const SettingsPage& page) {
+  const int steps = kZeroPercentWord - page.Get(SettingsPage::kPercent);
+  return static_cast<float>(steps * 100.0 / kZeroPercentWord);
+}
+
+DeviceResult ControllerSettings::SelectMap(int map) {
+  if (map >= FImage.GetMapCount()) return drBadMap;
+  StatusBlock status;
+  if (DeviceResult failure = FMemory.Protocol.ReadStatus(status)) return failure;
+  status.Set(StatusBlock::kSelectedMap, map);
+  status.Set(StatusBlock::kSelectionRequest, 255);
+  return FMemory.Protocol.Store(kWriteStatus, {}, status, FImage.Status);
+}
+
+DeviceResult ControllerSettings::SetStatusValues(const std::array<int, 3>& values) {
+  if (!FImage.Valid) return drConfigInvalid;
+  if (DeviceResult failure = FMemory.Protocol.ReadStatus(FImage.Status)) return failure;
+  StatusBlock status = FImage.Status;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    status.Set(StatusBlock::kValues[i], values[i] + kSignedSettingBias);
+  }
+  return FMemory.Protocol.Store(kWriteStatus, {}, status, FImage.Status);
+}
+
+DeviceResult ControllerSettings::SetSurgefeed(bool on) {
+  return FMemory.ChangeSettings(
+      [on](SettingsPage& page) { page.SetFeature(Feature::Surgefeed, on); });
+}
+
+DeviceResult ControllerSettings::SetAuxFeature(bool on) {
+  if (DeviceResult failure = FMemory.FetchSettings()) return failure;
+  if (FImage.Settings[0].HasFeature(Feature::Auxiliary) != on) {
+    if (DeviceResult failure = FMemory.StoreFeature(Feature::Auxiliary, on)) return failure;
+  }
+  DeviceResult result = drOk;
+  for (int module = 1; module < kModuleCount; ++module) {
+    if (FImage.GetInputsOfType(kTrimType, module).empty()) continue;
+    KeepFirstFailure(result, SetModuleAuxFeature(module, on));
+  }
+  return result;
+}
+
+DeviceResult ControllerSettings::SetModuleAuxFeature(int module, bool on) {
+  constexpr int kModulePattern = 0xA0;
+  SettingsPage page;
+  if (DeviceResult failure = FMemory.Protocol.Read(kReadSettingsPage, module, page)) return failure;
+  const int pattern = page.Get(SettingsPage::kLowFeatures) & ~static_cast<int>(Feature::Auxiliary);
+  if (pattern != kModulePattern) page.Set(SettingsPage::kLowFeatures, kModulePattern);
+  if (page.HasFeature(Feature::Auxiliary) == on) return drOk;
+  page.SetFeature(Feature::Auxiliary, on);
+  return FMemory.Protocol.Write(kWriteSettingsPage, module, page);
+}
+
+DeviceResult ControllerSettings::SetPercentSetting(float percent, int byteSetting,
+                                                   int signedSetting) {
+  return FMemory.ChangeSettings([&](SettingsPage& page) {
+    page.Set(SettingsPage::kPercent, EncodePercent(percent));
+    page.Set(SettingsPage::kByteSetting, byteSetting);
+    page.Set(SettingsPage::kSignedSetting, signedSetting + kSignedSettingBias);
+  });
+}
+
+DeviceResult ControllerSettings::SetSettingsPair(int first, int second) {
+  const auto setPair = [&](SettingsPage& page) { SetPair(page, first, second); };
+  if (DeviceResult failure = FMemory.ChangeSettings(setPair)) return failure;
+
+  // Module 1 gets a copy if it can. There may be no such module, so its answers don't count.
+  SettingsPage page;
+  if (FMemory.Protocol.Read(kReadSettingsPage, 1, page) == drOk) {
+    page.SetFeature(Feature::Auxiliary, FImage.Settings[0].HasFeature(Feature::Auxiliary));
+    setPair(page);
+    FMemory.Protocol.Write(kWriteSettingsPage, 1, page);
+  }
+  return drOk;
+}
+
+DeviceResult ControllerSettings::GetThrottleCalibration(std::int16_t& open, std::uint16_t& closed) {
+  if (DeviceResult failure = FMemory.EnsureConfiguration()) return failure;
+  if (!FImage.Configured) return drNotConfigured;
+  open = static_cast<std::int16_t>(FImage.Calibration.Get(ThrottleCalibration::kOpen));
+  closed = FImage.Calibration.Get(ThrottleCalibration::kClosed);
+  return drOk;
+}
+
+DeviceResult ControllerSettings::SetThrottleCalibration(std::uint16_t open, std::uint16_t closed) {
+  if (DeviceResult failure = FMemory.EnsureConfiguration()) return failure;
+  return StoreCalibration(FImage.Calibration, open, closed);
+}
+
+DeviceResult ControllerSettings::SetThrottlePoints(std::span<const int> percentages) {
+  std::int16_t open = 0;
+  std::uint16_t closed = 0;
+  if (DeviceResult failure = GetThrottleCalibration(open, closed)) return failure;
+  ThrottleCalibration calibration = FImage.Calibration;
+  for (int point = 0; point < kThrottlePointCount && point < std::ssize(percentages); ++point) {
+    calibration.Set(ThrottleCalibration::kPercentages[point], percentages[point]);
+  }
+  return StoreCalibration(calibration, static_cast<std::uint16_t>(open), closed);
+}
+
+DeviceResult ControllerSettings::StoreCalibration(ThrottleCalibration calibration, int open,
+                                                  int closed) {
+  for (int point = 0; point < kThrottlePointCount; ++point) {
+    const int percent = calibration.Get(ThrottleCalibration::kPercentages[point]);
+    calibration.Set(ThrottleCalibration::kRawValues[point],
+                    AddHalfAndTruncate(percent * (open - closed) / 100.0 + closed));
+  }
+  return FMemory.Protocol.Store(kWriteCalibration, {}, calibration, FImage.Calibration);
+}
+
+DeviceResult ControllerSettings::StoreInputValues() {
+  DeviceResult result = drOk;
+  for (int type = 1; type < kTypeCount; ++type) {
+    const std::vector<InputChannel> channels = FMemory.State.Channels.GetInputs(type);
+    const std::vector<ModuleSlot> inputs = FImage.GetInputsOfType(type);
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+      if (!channels[i].Valid) continue;
+      // The channels outlast a connection, and the descriptors don't.
+      KeepFirstFailure(result, i < inputs.size() ? StoreInputValue(inputs[i], channels[i].Value)
+                                                 : drNotConfigured);
+    }
+  }
+  return result;
+}
+
+// A value beyond the byte's range stops at its end. Wrapping round would turn rich into lean.
+DeviceResult ControllerSettings::StoreInputValue(ModuleSlot input, float value) {
+  if (!ValidFloat(value)) return drOutOfRange;
+  InputDescriptor descriptor = FImage.Inputs[input];
+  const int byte = RoundToInt(value * 2.0 + InputDescriptor::kZeroValue);
+  descriptor.Set(InputDescriptor::kValue, std::clamp(byte, 0, 255));
+  return FMemory.StoreInputDescriptor(input, descriptor);
+}

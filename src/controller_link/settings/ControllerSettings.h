@@ -1,0 +1,35 @@
+// Changes the settings that lie in the status block, the settings pages, the throttle calibration
+// and the input descriptors.
+#pragma once
+
+#include "controller_link/image/ControllerMemory.h"
+
+float DecodePercentSetting(const SettingsPage& page);
+
+class ControllerSettings {
+ public:
+  explicit ControllerSettings(ControllerMemory& memory) : FMemory(memory), FImage(memory.Image) {}
+
+  DeviceResult SelectMap(int map);
+  DeviceResult SetStatusValues(const std::array<int, 3>& values);
+
+  DeviceResult SetSurgefeed(bool on);
+  DeviceResult SetAuxFeature(bool on);
+  DeviceResult SetPercentSetting(float percent, int byteSetting, int signedSetting);
+  DeviceResult SetSettingsPair(int first, int second);
+
+  DeviceResult GetThrottleCalibration(std::int16_t& open, std::uint16_t& closed);
+  DeviceResult SetThrottleCalibration(std::uint16_t open, std::uint16_t closed);
+  // Takes up to nine percentages, and keeps the two ends of the sensor's range.
+  DeviceResult SetThrottlePoints(std::span<const int> percentages);
+
+  DeviceResult StoreInputValues();
+
+ private:
+  DeviceResult SetModuleAuxFeature(int module, bool on);
+  DeviceResult StoreCalibration(ThrottleCalibration calibration, int open, int closed);
+  DeviceResult StoreInputValue(ModuleSlot input, float value);
+
+  ControllerMemory& FMemory;
+  DeviceImage& FImage;
+};

@@ -1,0 +1,29 @@
+#include "controller_link/settings/MapNotes.h"
+
+#include <algorithm>
+
+using namespace commands;
+
+DeviceResult MapNotes::Read(int map, AnsiString& text) {
+  if (map >= FMemory.Image.GetMapCount()) return drBadMap;
+  NotesBlock block;
+  if (DeviceResult failure = FMemory.Protocol.Read(kReadNotes, {}, block)) return failure;
+  const std::span part = GetPart(block, map);
+  text.assign(part.begin(), std::ranges::find(part, 0));
+  return drOk;
+}
+
+DeviceResult MapNotes::Write(int map, const AnsiString& text) {
+  if (map >= FMemory.Image.GetMapCount()) return drBadMap;
+  NotesBlock block;
+  if (DeviceResult failure = FMemory.Protocol.Read(kReadNotesToChange, {}, block)) return failure;
+  const std::span part = GetPart(block, map);
+  std::ranges::fill(part, 0);
+  std::copy_n(text.begin(), std::min(text.size(), part.size()), part.begin());
+  return FMemory.Protocol.Write(kWriteNotes, {}, block);
+}
+
+std::span<std::uint8_t> MapNotes::GetPart(NotesBlock& block, int map) const {
+  const std::size_t size = NotesBlock::kSize / FMemory.Image.GetMapCount();
+  return std::span(block.Bytes).subspan(map * size, size);
+}

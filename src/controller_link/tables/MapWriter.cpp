@@ -1,0 +1,84 @@
+#include "controller_link/tables/MapWriter.h"
+
+#include "controller_link/settings/ControllerSettings.h"
+#include "controller_link/settings/MapNotes.h"
+#include "platform/core/Clock.h"
+
+using namespace std::chrono_literals;
+
+DeviceResult MapWriter::WriteMap(int number, ZTMap& map) {
+  if (DeviceResult failure = FTables.CheckMap(number)) return failure;
+  const bool wantsNotice = FImage.GetModelCode() == 108 || FImage.GetModelCode() == 125;
+  if (wantsNotice) {
+    if (DeviceResult failure = FMemory.FetchSettings()) return failure;
+  }
+  const bool givesNotice = wantsNotice && !FImage.Settings[0].HasFeature(Feature::MapWriting);
+
+  DeviceResult result = givesNotice ? FMemory.StoreFeature(Feature::MapWriting, true) : drOk;
+  if (result == drOk) result = WriteContents(number, map);
+  map.Number = static_cast<std::uint8_t>(number);
+  if (givesNotice) {
+    Sleep(10ms);
+    KeepFirstFailure(result, FMemory.StoreFeature(Feature::MapWriting, false));
+  }
+  return result;
+}
+
+DeviceResult MapWriter::WriteContents(int number, const ZTMap& map) {
+  const std::optional<MapPlan> plan = PlanMap(map, FImage);
+  if (!plan) return drMapMismatch;
+  if (DeviceResult failure = CheckTables(*plan)) return failure;
+
+  DeviceResult result = WriteTables(number, *plan);
+  if (result == drOk) result = MapNotes(FMemory).Write(number, map.Notes);
+  // Should this read fail, the next operation that needs the image repeats it.
+  if (FImage.DataMode != map.Layout) FMemory.ReadConfiguration();
+  if (result != drOk || map.GetTables().empty()) return result;
+  return ControllerSettings(FMemory).SetThrottlePoints(map.GetTables()[0]->GetThrottlePoints());
+}
+
+DeviceResult MapWriter::CheckTables(const MapPlan& plan) const {
+  for (const ModulePlan& module : plan.Modules) {
+    for (const TablePlacement& placement : module.Columns) {
+      if (DeviceResult failure = FTables.CheckTable(*placement.Table)) return failure;
+    }
+  }
+  return drOk;
+}
+
+DeviceResult MapWriter::WriteTables(int number, const MapPlan& plan) {
+  const Pacing pacing =
+      plan.Layout == TableLayout::OnePerType ? Pacing{100ms, 10ms, 50ms} : Pacing{50ms, 50ms, 0ms};
+  for (const ModulePlan& module : plan.Modules) {
+    const std::vector<ModuleSlot> columns = FImage.GetMapColumns(module.Module, number);
+    for (int position = 0; position < std::ssize(columns); ++position) {
+      const DeviceResult result =
+          position < std::ssize(module.Columns)
+              ? WriteColumn(columns[position], position, module.Columns[position], pacing)
+              : ClearColumn(columns[position], pacing);
+      if (result != drOk) return result;
+    }
+  }
+  return drOk;
+}
+
+DeviceResult MapWriter::WriteColumn(ModuleSlot column, int position,
+                                    const TablePlacement& placement, const Pacing& pacing) {
+  if (DeviceResult failure = FTables.WriteTableAt(column, *placement.Table)) return failure;
+  Sleep(pacing.AfterTable);
+  for (const ModuleSlot input : placement.Inputs) {
+    InputDescriptor descriptor = FImage.Inputs[input];
+    descriptor.Set(InputDescriptor::kColumn, position);
+    if (DeviceResult failure = FMemory.StoreInputDescriptor(input, descriptor)) return failure;
+    Sleep(pacing.AfterInput);
+  }
+  return drOk;
+}
+
+DeviceResult MapWriter::ClearColumn(ModuleSlot column, const Pacing& pacing) {
+  TableDescriptor descriptor = FImage.Tables[column];
+  descriptor.Set(TableDescriptor::kType, 0);
+  if (DeviceResult failure = FMemory.StoreTableDescriptor(column, descriptor)) return failure;
+  if (pacing.AfterClearing > 0ms) Sleep(pacing.AfterClearing);
+  return drOk;
+}

@@ -1,0 +1,141 @@
+#include "controller_link/tables/TableStore.h"
+
+#include <algorithm>
+
+#include "common/Rounding.h"
+#include "controller_link/image/Conversions.h"
+#include "controller_link/tables/LockedCorner.h"
+#include "controller_link/tables/TableConversion.h"
+#include "platform/core/Clock.h"
+
+using namespace commands;
+
+DeviceResult TableStore::WriteTable(int map, ZTTable& table) {
+  if (DeviceResult failure = CheckMap(map)) return failure;
+  const std::optional<ModuleSlot> column = FindColumn(map, table);
+  if (!column || column->Index / FImage.GetColumnsPerMap() != map) return drOutOfRange;
+  return WriteTableAt(*column, table);
+}
+
+DeviceResult TableStore::ReadTable(int map, ZTTable& table) {
+  if (DeviceResult failure = CheckMap(map)) return failure;
+  const std::optional<ModuleSlot> column = FindColumn(map, table);
+  if (!column) return drOutOfRange;
+
+  const int instance = table.GetInstance();
+  if (DeviceResult failure = ReadTableAt(*column, table)) return failure;
+  table.SetInstance(instance);  // so that it is written back to where it came from
+  return drOk;
+}
+
+DeviceResult TableStore::WriteTableAt(ModuleSlot column, ZTTable& table) {
+  if (DeviceResult failure = CheckColumn(column)) return failure;
+  ImposeLimits(table);
+  if (DeviceResult failure = CheckTable(table)) return failure;
+  FixLockedCorner(table, FImage.Lock);
+
+  const TableDescriptor descriptor = Describe(table, FImage.Tables[column]);
+  TableImage image;
+  if (DeviceResult failure = TableToImage(table, descriptor, FImage.RpmStep, image)) return failure;
+  if (DeviceResult failure = FMemory.Protocol.Write(kWriteTableImage, column, image))
+    return failure;
+  Sleep(50ms);
+  return FMemory.StoreTableDescriptor(column, descriptor);
+}
+
+DeviceResult TableStore::ReadTableAt(ModuleSlot column, ZTTable& table) {
+  if (DeviceResult failure = CheckColumn(column)) return failure;
+  TableImage image;
+  if (DeviceResult failure = ReadImage(column, image)) return failure;
+  if (DeviceResult failure = FMemory.FetchTableDescriptor(column)) return failure;
+
+  const TableDescriptor& descriptor = FImage.Tables[column];
+  table.Assign(MakeBlankTable(descriptor));
+  if (DeviceResult failure = ImageToTable(image, descriptor, FImage.RpmStep, table)) return failure;
+  HideLockedCorner(table, FImage.Lock);
+  return drOk;
+}
+
+DeviceResult TableStore::CheckUnlocked() {
+  if (DeviceResult failure = FMemory.EnsureConfiguration()) return failure;
+  return FMemory.State.Locked ? drLocked : drOk;
+}
+
+DeviceResult TableStore::CheckMap(int map) {
+  if (DeviceResult failure = CheckUnlocked()) return failure;
+  if (map >= FImage.GetMapCount() || FImage.GetColumnsPerMap() == 0) return drBadMap;
+  return FImage.RpmStep == 0 ? drNoRpmAxis : drOk;
+}
+
+DeviceResult TableStore::CheckColumn(ModuleSlot column) {
+  if (DeviceResult failure = CheckUnlocked()) return failure;
+  if (FImage.RpmStep == 0) return drNoRpmAxis;
+  return column.IsValid() ? drOk : drOutOfRange;
+}
+
+DeviceResult TableStore::CheckTable(const ZTTable& table) const {
+  if (DeviceResult failure = CheckTableAgainstLock(table, FImage)) return failure;
+  return table.GetRowCount() == kThrottlePointCount ? drOk : drBadLength;
+}
+
+// Instances are counted over the columns of all maps, so a high one can lie in another map.
+std::optional<ModuleSlot> TableStore::FindColumn(int map, const ZTTable& table) const {
+  int toSkip = table.GetInstance();
+  for (const ModuleSlot column : GetAllSlots()) {
+    const int type = FImage.Tables[column].Get(TableDescriptor::kType);
+    if (type == table.GetBaseType() && toSkip-- == 0) {
+      return ModuleSlot{column.Module, column.Index + FImage.GetColumnsPerMap() * map};
+    }
+  }
+  return std::nullopt;
+}
+
+DeviceResult TableStore::ReadImage(ModuleSlot column, TableImage& image) {
+  const DeviceResult whole = FMemory.Protocol.Read(kReadTableImage, column, image);
+  Sleep(10ms);
+  return whole == drOk ? drOk : FMemory.Protocol.ReadTableRows(column, image);
+}
+
+TableDescriptor TableStore::Describe(const ZTTable& table, TableDescriptor descriptor) const {
+  descriptor.Set(TableDescriptor::kType, table.GetBaseType());
+  descriptor.Set(TableDescriptor::kScaleWord,
+                 std::clamp(AddHalfAndTruncate(table.Scale * 20.0), 0, UINT16_MAX));
+  descriptor.Set(TableDescriptor::kOffset,
+                 std::clamp(Truncate(table.Offset), INT16_MIN, INT16_MAX));
+  descriptor.Set(TableDescriptor::kMinimumByte, ValueToByte(table.Minimum, descriptor));
+  descriptor.Set(TableDescriptor::kMaximumByte, ValueToByte(table.Maximum, descriptor));
+  descriptor.Set(TableDescriptor::kTypeSpecific, 0);
+  for (int point = 0; point < kRpmPointCount; ++point) {
+    descriptor.SetRpmPoint(point, table.HasRpm(FImage.GetRpm(point)));
+  }
+  return descriptor;
+}
+
+ZTTable TableStore::MakeBlankTable(const TableDescriptor& descriptor) const {
+  ZTTable table;
+  for (int point = 0; point < kRpmPointCount; ++point) {
+    if (descriptor.HasRpmPoint(point)) table.InsertRpmColumn(FImage.GetRpm(point));
+  }
+  if (table.GetColumnCount() == 0) {
+    table.InsertRpmColumn(kFirstRpm);
+    table.InsertRpmColumn(FImage.RpmLimit);
+    table.FillRpmSteps(kDefaultRpmStep);
+  }
+  table.SetThrottlePoints(FImage.Calibration.GetThrottlePoints());
+  table.Type = descriptor.Get(TableDescriptor::kType);
+  table.Scale = static_cast<float>(descriptor.GetScale());
+  table.Offset = descriptor.Get(TableDescriptor::kOffset);
+  if (!ImposeLimits(table) && table.Scale != 0) {
+    table.Minimum = ByteToValue(descriptor.Get(TableDescriptor::kMinimumByte), descriptor);
+    table.Maximum = ByteToValue(descriptor.Get(TableDescriptor::kMaximumByte), descriptor);
+  }
+  return table;
+}
+
+bool TableStore::ImposeLimits(ZTTable& table) const {
+  const std::optional<ValueLimits> limits = FImage.ModulePages[0].GetLimits(table.GetBaseType());
+  if (!limits) return false;
+  table.Minimum = limits->Minimum;
+  table.Maximum = limits->Maximum;
+  return true;
+}

@@ -1,0 +1,35 @@
+// Reads and writes the controller's tables one at a time.
+#pragma once
+
+#include "controller_link/image/ControllerMemory.h"
+#include "controller_link/tables/ZTTable.h"
+
+class TableStore {
+ public:
+  explicit TableStore(ControllerMemory& memory) : FMemory(memory), FImage(memory.Image) {}
+
+  // The table's type and instance say which one is meant.
+  DeviceResult WriteTable(int map, ZTTable& table);
+  DeviceResult ReadTable(int map, ZTTable& table);
+
+  // The table takes on the limits and the locked corner that the controller imposes.
+  DeviceResult WriteTableAt(ModuleSlot column, ZTTable& table);
+  DeviceResult ReadTableAt(ModuleSlot column, ZTTable& table);
+
+  // Whether the map's tables can be used now. Reads the configuration if need be.
+  DeviceResult CheckMap(int map);
+  // Whether the table is fit to be written.
+  DeviceResult CheckTable(const ZTTable& table) const;
+
+ private:
+  DeviceResult CheckUnlocked();
+  DeviceResult CheckColumn(ModuleSlot column);
+  std::optional<ModuleSlot> FindColumn(int map, const ZTTable& table) const;
+  DeviceResult ReadImage(ModuleSlot column, TableImage& image);
+  TableDescriptor Describe(const ZTTable& table, TableDescriptor descriptor) const;
+  ZTTable MakeBlankTable(const TableDescriptor& descriptor) const;
+  bool ImposeLimits(ZTTable& table) const;
+
+  ControllerMemory& FMemory;
+  const DeviceImage& FImage;
+};
