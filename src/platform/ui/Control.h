@@ -121,8 +121,10 @@ class TControl : public TComponent {
   // Painting. Invalidate has the control painted soon; Update paints now what is waiting.
   TCanvas* GetCanvas();
   void Invalidate();
-  virtual void Update();
+  void Update();
   void Repaint();
+  // Visible, in parents that are all visible, up to a form or a host's widget.
+  virtual bool IsShowing() const;
   // The control's picture as it stands, without its children.
   const TBitmap& GetSurface() const { return FSurface; }
   // The up-to-date picture with all visible children, on white. Needs no window.
@@ -215,8 +217,6 @@ class TControl : public TComponent {
   virtual void MouseUp(TMouseButton button, TShiftState shift, TPoint position);
   virtual void Resize();
 
-  void Loaded() override;
-
  private:
   friend class TAction;
   friend class TPointer;
@@ -233,11 +233,15 @@ class TControl : public TComponent {
   virtual void PaintWaiting();
   virtual void Compose(TCanvas* canvas, TPoint origin);
 
+  void ApplyFont(const TFont& font);
+  void ApplyColor(TColor color);
   bool NegotiateSize(TSize& size);
   void RecordAnchorBase();
   void FollowParent();
   void FollowAction();
+  bool SurvivesDefaultHandler();
   void Press(const TWMMouse& message);
+  void Release(const TWMMouse& message);
   void ShowContextMenu(TPoint position);
 
   TWinControl* FParent = nullptr;

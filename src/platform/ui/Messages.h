@@ -36,8 +36,7 @@ struct TWMChar {
   char32_t Character = 0;
 };
 
-// Asks whether the control wants a key that would otherwise steer the form: Tab, Enter, Escape or
-// an arrow.
+// Asks whether the control wants a key that would otherwise steer the form: Tab, Enter or Escape.
 struct TCMWantSpecialKey {
   TKey Key = vkNone;
   bool Result = false;

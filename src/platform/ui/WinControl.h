@@ -7,10 +7,11 @@
 
 #include "platform/ui/Control.h"
 
+class QWidget;
 class TNativeWindow;
 
 struct TCreateParams {
-  // The picture is wiped before each paint, and painted again whenever the parent is invalidated.
+  // The picture is wiped before each paint, and InvalidateRect of the parent reaches it.
   bool Transparent = false;
 };
 
@@ -30,13 +31,14 @@ class TWinControl : public TControl {
   const std::vector<TControl*>& GetControls() const { return FControls; }
   // The frontmost visible control, at any depth, that takes input at this client point; else this.
   TControl* ControlAtPos(TPoint point);
+  TWinControl* GetRoot();
   void Realign();
   bool GetAlignDisabled() const { return FAligning || IsLoading(); }
 
   // The window comes into being when the control first shows, or when it is asked for.
   bool HandleAllocated() const { return FWindow != nullptr; }
   void HandleNeeded();
-  bool IsShowing() const;
+  bool IsShowing() const override;
   TPoint GetClientOrigin() const override;
 
   // Cuts both the picture and the input; none gives the whole rectangle back. Never repaints, and
@@ -44,7 +46,6 @@ class TWinControl : public TControl {
   const std::optional<TRegion>& GetWindowRegion() const { return FRegion; }
   void SetWindowRegion(std::optional<TRegion> region);
 
-  void Update() override;
   // Invalidates the control, and the transparent windows over that part of it.
   void InvalidateRect(const TRect& rect);
   // Paints the control and all below it at once.
@@ -107,7 +108,6 @@ class TWinControl : public TControl {
   virtual void KeyUp(TKey& key, TShiftState shift);
   virtual void KeyPress(char32_t& character);
 
-  void Loaded() override;
   bool InsertChild(TComponent* child) override;
   std::vector<TComponent*> GetChildren() const override;
 
@@ -119,7 +119,9 @@ class TWinControl : public TControl {
   friend class TControl;
   friend class TKeyboard;
   friend class TNativeWindow;
+  friend QWidget* WidgetOf(TWinControl& control);
 
+  void Settle() override;
   void DefaultHandler() override;
   void BoundsChanged(bool moved, bool resized) override;
   void ParentChanged() override;
@@ -130,7 +132,7 @@ class TWinControl : public TControl {
   void PaintWaiting() override;
   void Compose(TCanvas* canvas, TPoint origin) override;
   // Whether the control shows when it has no parent.
-  virtual bool StandsAlone() const { return HandleAllocated(); }
+  virtual bool StandsAlone() const;
 
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
@@ -138,6 +140,9 @@ class TWinControl : public TControl {
   void UpdateShowing();
   void AlignControls();
   void InvalidateAll();
+  void AttachWindow();
+  void StackWindows();
+  void SchedulePaint();
   // Safe to walk while the host's handlers add and destroy controls.
   std::vector<TWeak<TControl>> WatchControls() const;
 
@@ -147,6 +152,7 @@ class TWinControl : public TControl {
   std::optional<TRegion> FRegion;
   bool FWindowEnabled = true;
   bool FAligning = false;
+  bool FPaintScheduled = false;
   bool FTabStop = false;
   int FTabOrder = -1;
 };
@@ -156,3 +162,6 @@ class TCustomControl : public TWinControl {
  public:
   using TWinControl::TWinControl;
 };
+
+// The control itself when it is windowed, else its parent.
+TWinControl* NearestWindow(TControl* control);

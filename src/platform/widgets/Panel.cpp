@@ -29,15 +29,14 @@ const TClassInfo& TCustomPanel::Class() {
   using T = TCustomPanel;
   static const TClassInfo info =
       Publish<T>("TCustomPanel", TCustomControl::Class())
+.OfferTheRest()
           .Property("Alignment", &T::GetAlignment, &T::SetAlignment, taCenter)
           .Property("BevelInner", &T::GetBevelInner, &T::SetBevelInner, bvNone)
           .Property("BevelOuter", &T::GetBevelOuter, &T::SetBevelOuter, bvRaised)
           .Property("BevelWidth", &T::GetBevelWidth, &T::SetBevelWidth, 1)
           .Property("BorderWidth", &T::GetBorderWidth, &T::SetBorderWidth, 0)
           .Field("Locked", &T::Locked, false)
-          .Field("UseDockManager", &T::UseDockManager, true)
-          .Offer({"Alignment", "BevelInner", "BevelOuter", "BevelWidth", "BorderWidth", "Locked",
-                  "UseDockManager"});
+          .Field("UseDockManager", &T::UseDockManager, true);
   return info;
 }
 
@@ -107,7 +106,6 @@ const TClassInfo& TPanel::Class() {
                       "DragCursor", "DragKind", "DragMode", "Enabled", "Font", "Locked",
                       "ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu",
                       "ShowHint", "TabOrder", "TabStop", "UseDockManager", "Visible"})
-          .Default("ParentColor", false)
           .Republish({"OnCanResize", "OnClick", "OnConstrainedResize", "OnDblClick", "OnDockDrop",
                       "OnDockOver", "OnDragDrop", "OnDragOver", "OnEndDock", "OnEndDrag", "OnEnter",
                       "OnExit", "OnGetSiteInfo", "OnMouseDown", "OnMouseMove", "OnMouseUp",

@@ -61,10 +61,14 @@ class TComponent : public TPersistent {
 
   // For a destructor whose owned components still need the whole object while they die.
   void DestroyComponents();
+  void BeginDestruction();
 
  private:
   friend class TFormReader;
   friend class TFormWriter;
+
+  // Catches up with what was put off while loading. Runs before any Loaded.
+  virtual void Settle() {}
 
   TComponent* FOwner;
   AnsiString FName;

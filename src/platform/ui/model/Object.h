@@ -27,6 +27,9 @@ class TObject {
     return !life.expired();
   }
 
+  // Turns the weak references null ahead of the last destructor.
+  void Expire() { FLife.reset(); }
+
  private:
   template <class T>
   friend class TWeak;

@@ -42,7 +42,12 @@ class Publish {
     }
   }
 
-  operator TClassInfo() { return std::move(FInfo); }
+  operator TClassInfo() {
+    while (FInfo.Properties.size() > FPublishedCount) {
+      FInfo.Withdraw(AnsiString(FInfo.Properties[FPublishedCount].Name));
+    }
+    return std::move(FInfo);
+  }
 
   template <class Getter, class Setter>
   Publish& Property(const AnsiString& name, Getter get, Setter set) {
@@ -98,9 +103,9 @@ class Publish {
     return *this;
   }
 
-  // Leaves these properties, described above, for descendants to publish.
-  Publish& Offer(std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) FInfo.Withdraw(name);
+  // What follows is not published by this class, but left for descendants to republish.
+  Publish& OfferTheRest() {
+    FPublishedCount = FInfo.Properties.size();
     return *this;
   }
 
@@ -177,4 +182,5 @@ class Publish {
   }
 
   TClassInfo FInfo;
+  std::size_t FPublishedCount = SIZE_MAX;
 };

@@ -29,11 +29,18 @@ class TNativeWindow : public QObject {
   QWidget* GetWidget() const { return FWidget; }
   bool IsStock() const { return FStock; }
 
+  // Whether a Qt host has taken the widget, and so shows and sizes it.
+  bool IsEmbedded() const { return FEmbedded; }
+  void Embed() { FEmbedded = true; }
+
   void SetParent(const TNativeWindow* parent);
   void SetBounds(const TRect& bounds);
   void SetShape(const std::optional<TRegion>& region);
   void SetShown(bool shown);
+  void SetResizable(bool resizable);
   void ShowCursor(TCursor cursor);
+  // Has the control's surface copied to the screen soon.
+  void Refresh();
   // Hands the input that is being dispatched to the stock widget.
   void PassInputOn();
 
@@ -41,13 +48,19 @@ class TNativeWindow : public QObject {
   bool eventFilter(QObject* receiver, QEvent* event) override;
   void Watch(QWidget* widget);
   bool ServeInput(QWidget* receiver, QEvent* event);
-  void ServeWindowEvent(QEvent* event);
-  void FollowWidgetBounds();
+  void ServeClose();
+  void ServeRootEvent(const QEvent* event);
+  void CopySurfaces();
+  void ShowHint(TPoint screenPosition);
 
   TWinControl& FControl;
   QPointer<QWidget> FWidget;
   bool FStock = true;
+  bool FEmbedded = false;
+  bool FResizable = true;
+  bool FShown = false;
   bool FPlacing = false;
+  bool FRefreshPending = false;
   TCursor FShownCursor = crDefault;
 };
 
