@@ -25,6 +25,11 @@ Extent KeepInside(Extent wanted, Extent current, int room) {
 
 }  // namespace
 
+TPoint PointerInParent(const TControl& control) {
+  const TPoint pointer = Screen().GetCursorPos();
+  return control.GetParent() ? control.GetParent()->ScreenToClient(pointer) : pointer;
+}
+
 TKVMainGauge::TKVMainGauge(TComponent* owner, const TKVMainGauge& source)
     : TCustomControl(owner),
       UseAveraging(source.UseAveraging),
@@ -208,7 +213,7 @@ void TKVMainGauge::WMMouseUp(const TWMMouse&) {
 
 void TKVMainGauge::StartTracking(TTrackMode mode) {
   FTrackMode = mode;
-  FMouseRef = GetPointerInParent();
+  FMouseRef = PointerInParent(*this);
   FStartBounds = GetBoundsRect();
 }
 
@@ -217,12 +222,8 @@ bool TKVMainGauge::IsTracking(const TWMMouse& move) const {
 }
 
 TRect TKVMainGauge::GetTrackedBounds() const {
-  return DraggedBounds(FTrackMode, FStartBounds, GetBoundsRect(), GetPointerInParent() - FMouseRef);
-}
-
-TPoint TKVMainGauge::GetPointerInParent() const {
-  const TPoint pointer = Screen().GetCursorPos();
-  return GetParent() ? GetParent()->ScreenToClient(pointer) : pointer;
+  return DraggedBounds(FTrackMode, FStartBounds, GetBoundsRect(),
+                       PointerInParent(*this) - FMouseRef);
 }
 
 void TKVMainGauge::UpdateParent() {

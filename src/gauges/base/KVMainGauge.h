@@ -7,6 +7,9 @@
 #include "gauges/base/ValueHistory.h"
 #include "platform/ui/WinControl.h"
 
+// Where the pointer is now, in the coordinates of the control's bounds.
+TPoint PointerInParent(const TControl& control);
+
 class TKVMainGauge : public TCustomControl {
  public:
   explicit TKVMainGauge(TComponent* owner) : TCustomControl(owner) {}
@@ -20,18 +23,18 @@ class TKVMainGauge : public TCustomControl {
   double GetMaximumValue() const { return FMaximumValue; }
   void SetMaxValue(double value);
 
-  // A gauge that draws in layers overrides these setters, to redraw only the layer concerned.
-  double GetMarkerValue() const { return FMarkerValue; }
+  // A gauge that draws in layers overrides these, to redraw only the layer concerned.
+  virtual double GetMarkerValue() const { return FMarkerValue; }
   virtual void SetMrkerVal(double value);  // kept within the range
-  bool GetShowMarker() const { return FShowMarker; }
+  virtual bool GetShowMarker() const { return FShowMarker; }
   virtual void SetMrkerOn(bool show);
-  TColor GetMarkerColor() const { return FMarkerColor; }
+  virtual TColor GetMarkerColor() const { return FMarkerColor; }
   virtual void SetClrMrker(TColor color);
-  bool GetShowAlarmRing() const { return FShowAlarmRing; }
+  virtual bool GetShowAlarmRing() const { return FShowAlarmRing; }
   virtual void SetAlarmOn(bool on);
-  TColor GetColorAlarmOn() const { return FColorAlarmOn; }
+  virtual TColor GetColorAlarmOn() const { return FColorAlarmOn; }
   virtual void SetClrAlmOn(TColor color);
-  TColor GetColorAlarmOff() const { return FColorAlarmOff; }
+  virtual TColor GetColorAlarmOff() const { return FColorAlarmOff; }
   virtual void SetClrAlmOf(TColor color);
 
   int GetAveraging() const { return FAveraging; }
@@ -118,7 +121,6 @@ class TKVMainGauge : public TCustomControl {
 
  private:
   bool ShowsSizingCursors() const { return FBorderActive && !IsDesigning(); }
-  TPoint GetPointerInParent() const;
 
   int FAveraging = 0;
   bool FBorderActive = false;
