@@ -1,0 +1,113 @@
+#include "gauges/dial/DialScale.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/Numbers.h"
+#include "common/Rounding.h"
+#include "gauges/dial/DialAngles.h"
+#include "platform/core/Text.h"
+
+namespace {
+
+constexpr double kDangerShare = 0.1;    // of the maximum
+constexpr double kCautionShare = 0.15;  // of the scale
+
+// The danger zone lowers a negative maximum, unless that would leave nothing of the range.
+double ScaleTop(const TDialScaleRequest& request) {
+  if (!request.WithDangerZone) return request.MaximumValue;
+  const double zone = request.MaximumValue * kDangerShare;
+  const double top = request.MaximumValue + zone;
+  return top > request.MinimumValue ? top : request.MaximumValue + std::abs(zone);
+}
+
+TDialScale ScaleWithStep(const TDialScaleRequest& request, const TDialStep& step) {
+  TDialScale scale{.Sweep = request.Sweep, .Step = step, .MaximumValue = request.MaximumValue};
+  scale.LoEndVal = rnd_div(request.MinimumValue, step.Size) * step.Size;
+  scale.HiDangerEndVal = rnd_div(ScaleTop(request), step.Size) * step.Size;
+  if (scale.HiDangerEndVal <= scale.LoEndVal) scale.HiDangerEndVal = scale.LoEndVal + step.Size;
+
+  const auto extentOf = [&](double value) {
+    return TruncateToPixel(request.LabelSize(FormatFloat(step.LabelFormat, value))) + 2;
+  };
+  scale.LabelExtent = std::max(extentOf(scale.LoEndVal), extentOf(scale.HiDangerEndVal));
+  scale.LabelRadius = request.MidRadius - scale.LabelExtent / 2;
+  return scale;
+}
+
+bool LabelsFit(const TDialScale& scale, double span) {
+  const double room =
+      Truncate(DialRadians(scale.Sweep.End - scale.Sweep.Start) * scale.LabelRadius);
+  return room / scale.LabelExtent + 1 >= AddHalfAndTruncate(span / scale.Step.Size);
+}
+
+// The last step is never measured: it takes over the ends of the step before it.
+TDialScale ChooseStep(const TDialScaleRequest& request) {
+  TDialScale scale;
+  for (const TDialStep& step : request.Steps.first(request.Steps.size() - 1)) {
+    scale = ScaleWithStep(request, step);
+    if (LabelsFit(scale, ScaleTop(request) - request.MinimumValue)) return scale;
+  }
+  scale.Step = request.Steps.back();
+  return scale;
+}
+
+}  // namespace
+
+double rnd_div(double dividend, double divisor) {
+  double whole = 0;
+  const double fraction = std::modf(dividend / divisor, &whole);
+  if (std::abs(fraction) <= 0.00001) return whole;
+  return dividend >= 0 ? whole + 1 : whole - 1;
+}
+
+TDialScale CalcStep(const TDialScaleRequest& request) {
+  TDialScale scale = ChooseStep(request);
+  const double caution = (scale.HiDangerEndVal - scale.LoEndVal) * kCautionShare;
+  const double minor = scale.Step.MinorSize();
+  scale.HiCautionBegin =
+      rnd_div(scale.MaximumValue - caution - scale.LoEndVal, minor) * minor + scale.LoEndVal;
+  return scale;
+}
+
+double TDialScale::Value2Angle(double value) const {
+  return Interpolate(value, LoEndVal, HiDangerEndVal, Sweep.Start, Sweep.End);
+}
+
+double TDialScale::Angle2Value(double angle) const {
+  return Interpolate(angle, Sweep.Start, Sweep.End, LoEndVal, HiDangerEndVal);
+}
+
+double TDialScale::Confine(double value) const {
+  return std::min(std::max(value, LoEndVal), HiDangerEndVal);
+}
+
+double TDialScale::NearestMinorTick(double value) const {
+  double whole = 0;
+  const double fraction = std::modf((value - LoEndVal) / Step.MinorSize(), &whole);
+  return (fraction > 0.5 ? whole + 1 : whole) * Step.MinorSize() + LoEndVal;
+}
+
+std::vector<TDialTick> TDialScale::GetTicks(int limit) const {
+  constexpr int kHandful = 10;
+  const double span = HiDangerEndVal - LoEndVal;
+  if (!ValidFloat(span)) return {};
+
+  double interval = Step.Size;
+  int count = Truncate(span / interval + 0.4);
+  if (count > std::max(limit, kHandful)) {
+    while (span / interval > kHandful) interval *= 10;
+    count = Truncate(span / interval);
+  }
+
+  std::vector<TDialTick> ticks;
+  for (int i = 0; i <= count; ++i) {
+    double value = LoEndVal + i * interval;
+    TDialTick& tick = ticks.emplace_back(TDialTick{value, Value2Angle(value)});
+    for (int minor = 1; i < count && minor < Step.MinorDivisions; ++minor) {
+      value += interval / Step.MinorDivisions;
+      tick.MinorAngles.push_back(Value2Angle(value));
+    }
+  }
+  return ticks;
+}
