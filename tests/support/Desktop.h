@@ -2,8 +2,6 @@
 // while each command runs. Points are in the coordinates of the given control.
 #pragma once
 
-#include <filesystem>
-
 #include "platform/ui/Application.h"
 
 // Shows the form and waits until the window manager has placed and focused it.

@@ -12,4 +12,5 @@ void ExpectSurvivesHostileValues(const TClassInfo& controlClass,
                                  const std::function<void(TComponent&)>& exercise = {});
 
 // Changes each property in turn, writes the form, reads it into a new one and compares.
-void ExpectSurvivesFormFile(const TClassInfo& componentClass);
+// `overridden` names the properties that the class itself sets anew once it is loaded.
+void ExpectSurvivesFormFile(const TClassInfo& componentClass, const TStringList& overridden = {});

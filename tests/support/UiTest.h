@@ -26,6 +26,7 @@ class MessageBoxes {
 
  private:
   std::vector<TMessageBox> FShown;
+  std::function<TModalResult(const TMessageBox&)> FPrevious;
 };
 
 class UiTest : public testing::Test {

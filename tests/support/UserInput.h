@@ -3,7 +3,6 @@
 // of the given control, which must be showing, and may lie outside it.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "platform/ui/Application.h"
@@ -17,7 +16,7 @@ void ClickMouse(TControl& control, TPoint point, TMouseButton button = mbLeft,
                 TShiftState keys = {});
 void DoubleClickMouse(TControl& control, TPoint point);
 // Press, move and release with the left button. Both points are fixed on the screen beforehand.
-// This is the only way to work a move loop, from which PressMouse would not return.
+// This and the clicks can work a move loop, from which PressMouse would not return.
 void DragMouse(TControl& control, TPoint from, TPoint to, TShiftState keys = {});
 
 // To the focused control.

@@ -136,4 +136,6 @@ TModalResult TApplication::MessageBox(const AnsiString& text, const AnsiString& 
 
 void TApplication::ShowException(const std::exception& exception) { ShowMessage(exception.what()); }
 
-void ShowMessage(const AnsiString& text) { Application().MessageBox(text, Application().GetTitle()); }
+void ShowMessage(const AnsiString& text) {
+  Application().MessageBox(text, Application().GetTitle());
+}

@@ -49,7 +49,8 @@ const TClassInfo& TForm::Class() {
           .StoredIf("Height", [](const TForm&) { return false; })
           .Field("Position", &TForm::Position, poDesigned)
           .Republish({"Caption", "Color", "Constraints", "Font", "PopupMenu", "ShowHint"})
-          .Republish({"OnClick", "OnKeyDown", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"})
+          .Republish(
+              {"OnClick", "OnKeyDown", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"})
           .Field("OnClose", &TForm::OnClose)
           .Field("OnPaint", &TForm::OnPaint)
           .Field("OnShow", &TForm::OnShow);

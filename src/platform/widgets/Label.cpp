@@ -118,9 +118,10 @@ void TCustomLabel::Paint() {
 const TClassInfo& TLabel::Class() {
   static const TClassInfo info =
       Publish<TLabel>("TLabel", TCustomLabel::Class())
-          .Republish({"Align", "Alignment", "Anchors", "AutoSize", "Caption", "Color", "Constraints",
-                      "Enabled", "Font", "Layout", "ParentColor", "ParentFont", "ParentShowHint",
-                      "PopupMenu", "ShowHint", "Transparent", "Visible", "WordWrap"})
+          .Republish({"Align", "Alignment", "Anchors", "AutoSize", "Caption", "Color",
+                      "Constraints", "Enabled", "Font", "Layout", "ParentColor", "ParentFont",
+                      "ParentShowHint", "PopupMenu", "ShowHint", "Transparent", "Visible",
+                      "WordWrap"})
           .Republish({"OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
   return info;
 }

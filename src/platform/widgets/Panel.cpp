@@ -29,7 +29,7 @@ const TClassInfo& TCustomPanel::Class() {
   using T = TCustomPanel;
   static const TClassInfo info =
       Publish<T>("TCustomPanel", TCustomControl::Class())
-.OfferTheRest()
+          .OfferTheRest()
           .Property("Alignment", &T::GetAlignment, &T::SetAlignment, taCenter)
           .Property("BevelInner", &T::GetBevelInner, &T::SetBevelInner, bvNone)
           .Property("BevelOuter", &T::GetBevelOuter, &T::SetBevelOuter, bvRaised)
@@ -101,14 +101,17 @@ void TCustomPanel::DrawBevel(TRect& rect, TBevelCut cut) {
 const TClassInfo& TPanel::Class() {
   static const TClassInfo info =
       Publish<TPanel>("TPanel", TCustomPanel::Class())
-          .Republish({"Align", "Alignment", "Anchors", "BevelInner", "BevelOuter", "BevelWidth",
-                      "BiDiMode", "BorderWidth", "Caption", "Color", "Constraints", "DockSite",
-                      "DragCursor", "DragKind", "DragMode", "Enabled", "Font", "Locked",
-                      "ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu",
-                      "ShowHint", "TabOrder", "TabStop", "UseDockManager", "Visible"})
-          .Republish({"OnCanResize", "OnClick", "OnConstrainedResize", "OnDblClick", "OnDockDrop",
-                      "OnDockOver", "OnDragDrop", "OnDragOver", "OnEndDock", "OnEndDrag", "OnEnter",
-                      "OnExit", "OnGetSiteInfo", "OnMouseDown", "OnMouseMove", "OnMouseUp",
-                      "OnResize", "OnStartDock", "OnStartDrag", "OnUnDock"});
+          .Republish({"Align",      "Alignment",      "Anchors",        "BevelInner",
+                      "BevelOuter", "BevelWidth",     "BiDiMode",       "BorderWidth",
+                      "Caption",    "Color",          "Constraints",    "DockSite",
+                      "DragCursor", "DragKind",       "DragMode",       "Enabled",
+                      "Font",       "Locked",         "ParentBiDiMode", "ParentColor",
+                      "ParentFont", "ParentShowHint", "PopupMenu",      "ShowHint",
+                      "TabOrder",   "TabStop",        "UseDockManager", "Visible"})
+          .Republish(
+              {"OnCanResize", "OnClick",    "OnConstrainedResize", "OnDblClick",  "OnDockDrop",
+               "OnDockOver",  "OnDragDrop", "OnDragOver",          "OnEndDock",   "OnEndDrag",
+               "OnEnter",     "OnExit",     "OnGetSiteInfo",       "OnMouseDown", "OnMouseMove",
+               "OnMouseUp",   "OnResize",   "OnStartDock",         "OnStartDrag", "OnUnDock"});
   return info;
 }

@@ -31,10 +31,9 @@ std::unordered_map<const QWidget*, TNativeWindow*> windowsByWidget;
 // Window systems keep coordinates in 16 bits.
 QRect ToWindowGeometry(const TRect& bounds) {
   constexpr int kFarthest = 20000;
-  return {std::clamp(bounds.Left, -kFarthest, kFarthest),
-          std::clamp(bounds.Top, -kFarthest, kFarthest),
-          std::min(bounds.Width(), TBitmap::kMaxSide),
-          std::min(bounds.Height(), TBitmap::kMaxSide)};
+  return {
+      std::clamp(bounds.Left, -kFarthest, kFarthest), std::clamp(bounds.Top, -kFarthest, kFarthest),
+      std::min(bounds.Width(), TBitmap::kMaxSide), std::min(bounds.Height(), TBitmap::kMaxSide)};
 }
 
 void CopySurface(QPainter& painter, const TControl& control, TPoint origin) {
@@ -183,7 +182,8 @@ bool TNativeWindow::eventFilter(QObject* receiver, QEvent* event) {
 }
 
 bool TNativeWindow::ServeInput(QWidget* receiver, QEvent* event) {
-  // An event that was passed on comes by again: let it reach its widget, but not that one's parents.
+  // An event that was passed on comes by again: let it reach its widget, but not that one's
+  // parents.
   if (currentInput && currentInput->Event == event && currentInput->PassedOn) {
     return receiver != currentInput->Receiver;
   }

@@ -46,7 +46,8 @@ void TPointer::Leave() {
   if (QApplication::mouseButtons() != Qt::NoButton) return;
   FInside = false;
   SetHovered(nullptr);
-  // No more moves will come, so a control that holds the capture while it is hovered gets a last one.
+  // No more moves will come, so a control that holds the capture while it is hovered gets a last
+  // one.
   if (FCapture) Deliver(*FCapture, {.Position = Screen().GetCursorPos()});
 }
 

@@ -10,13 +10,13 @@ namespace {
 
 TKey KeyOf(const QKeyEvent& event) {
   static const std::map<int, TKey> named{
-      {Qt::Key_Backspace, vkBack}, {Qt::Key_Tab, vkTab},         {Qt::Key_Backtab, vkTab},
-      {Qt::Key_Return, vkReturn},  {Qt::Key_Enter, vkReturn},    {Qt::Key_Shift, vkShift},
-      {Qt::Key_Control, vkControl}, {Qt::Key_Alt, vkAlt},        {Qt::Key_Escape, vkEscape},
-      {Qt::Key_Space, vkSpace},    {Qt::Key_PageUp, vkPageUp},   {Qt::Key_PageDown, vkPageDown},
-      {Qt::Key_End, vkEnd},        {Qt::Key_Home, vkHome},       {Qt::Key_Left, vkLeft},
-      {Qt::Key_Up, vkUp},          {Qt::Key_Right, vkRight},     {Qt::Key_Down, vkDown},
-      {Qt::Key_Insert, vkInsert},  {Qt::Key_Delete, vkDelete},   {Qt::Key_Plus, vkAdd},
+      {Qt::Key_Backspace, vkBack},  {Qt::Key_Tab, vkTab},       {Qt::Key_Backtab, vkTab},
+      {Qt::Key_Return, vkReturn},   {Qt::Key_Enter, vkReturn},  {Qt::Key_Shift, vkShift},
+      {Qt::Key_Control, vkControl}, {Qt::Key_Alt, vkAlt},       {Qt::Key_Escape, vkEscape},
+      {Qt::Key_Space, vkSpace},     {Qt::Key_PageUp, vkPageUp}, {Qt::Key_PageDown, vkPageDown},
+      {Qt::Key_End, vkEnd},         {Qt::Key_Home, vkHome},     {Qt::Key_Left, vkLeft},
+      {Qt::Key_Up, vkUp},           {Qt::Key_Right, vkRight},   {Qt::Key_Down, vkDown},
+      {Qt::Key_Insert, vkInsert},   {Qt::Key_Delete, vkDelete}, {Qt::Key_Plus, vkAdd},
       {Qt::Key_Minus, vkSubtract}};
 
   const int key = event.key();

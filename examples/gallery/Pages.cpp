@@ -1,0 +1,19 @@
+#include "gallery/Pages.h"
+
+#include "gallery/pages/PlatformPage.h"
+#include "platform/ui/Application.h"
+
+namespace {
+
+template <class Page>
+TForm* Open() {
+  return Application().CreateForm<Page>();
+}
+
+constexpr TGalleryPage kPages[] = {
+    {"platform", Open<TPlatformPage>},
+};
+
+}  // namespace
+
+std::span<const TGalleryPage> GetGalleryPages() { return kPages; }
