@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "gauges/dial/DialScale.h"
+
+namespace {
+
+// Fifteen labels fit on this dial, whatever they say.
+TDialScale ScaleOf(double minimum, double maximum, bool withDangerZone,
+                   std::span<const TDialStep> steps = kFineDialSteps) {
+  return CalcStep({.Steps = steps,
+                   .Sweep = kFullSweep,
+                   .MinimumValue = minimum,
+                   .MaximumValue = maximum,
+                   .WithDangerZone = withDangerZone,
+                   .MidRadius = 69,
+                   .LabelSize = [](std::string_view) { return 18.5; }});
+}
+
+TEST(DialScale, RoundsQuotientsAwayFromZeroUnlessAlmostWhole) {
+  EXPECT_EQ(rnd_div(8.8, 1), 9);
+  EXPECT_EQ(rnd_div(8.000001, 1), 8);
+  EXPECT_EQ(rnd_div(8.8, 0.01), 880);
+  EXPECT_EQ(rnd_div(-2.5, 1), -3);
+}
+
+TEST(DialScale, TakesTheSmallestStepWhoseLabelsFit) {
+  const struct {
+    const char* Name;
+    TDialScale Scale;
+    double Step, Low, High;
+  } cases[] = {
+      {"danger zone", ScaleOf(0, 8, true), 1, 0, 9},
+      {"no danger zone", ScaleOf(0, 8, false), 1, 0, 8},
+      {"just fits", ScaleOf(0, 7.5, false), 0.5, 0, 7.5},
+      {"positive minimum", ScaleOf(0.3, 9, false), 1, 1, 9},
+      {"negative minimum", ScaleOf(-0.3, 9, false), 1, -1, 9},
+      {"fine steps", ScaleOf(0, 150, false), 10, 0, 150},
+      {"coarse steps", ScaleOf(0, 150, false, kCoarseDialSteps), 20, 0, 160},
+      {"nothing fits", ScaleOf(0, 20'200, false), 1000, 0, 20'500},
+      {"negative maximum", ScaleOf(-100, -50, true), 5, -100, -55},
+      {"negative maximum near the minimum", ScaleOf(-105, -100, true), 1, -105, -90},
+      {"empty range", ScaleOf(3, 3, false), 0.01, 3, 3.01},
+  };
+  for (const auto& [name, scale, step, low, high] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(scale.Step.Size, step);
+    EXPECT_DOUBLE_EQ(scale.LoEndVal, low);
+    EXPECT_DOUBLE_EQ(scale.HiDangerEndVal, high);
+  }
+}
+
+TEST(DialScale, BeginsCautionOnAMinorTick) {
+  EXPECT_EQ(ScaleOf(0, 8, true).HiCautionBegin, 6.75);
+  EXPECT_EQ(ScaleOf(-40, 60, false).HiCautionBegin, 45);
+}
+
+TEST(DialScale, MapsValuesToAnglesAndMinorTicks) {
+  const TDialScale scale = ScaleOf(-2, 8, false);
+  EXPECT_EQ(scale.Value2Angle(3), 180);
+  EXPECT_EQ(scale.Angle2Value(96), 0);
+  EXPECT_EQ(scale.NearestMinorTick(1.125), 1);
+  EXPECT_EQ(scale.NearestMinorTick(1.126), 1.25);
+
+  const std::vector<TDialTick> ticks = scale.GetTicks(100);
+  ASSERT_EQ(ticks.size(), 11U);
+  EXPECT_THAT(ticks.front().MinorAngles, testing::ElementsAre(47, 54, 61));
+  EXPECT_EQ(ticks.back().Angle, 320);
+  EXPECT_TRUE(ticks.back().MinorAngles.empty());
+}
+
+TEST(DialScale, NeverHasMoreTicksThanThereIsRoomFor) {
+  EXPECT_EQ(ScaleOf(0, 100'000, false).GetTicks(100).size(), 101U);
+  EXPECT_EQ(ScaleOf(0, 100'000, false).GetTicks(99).size(), 11U);
+  EXPECT_EQ(ScaleOf(0, 5.5e300, false).GetTicks(100).size(), 6U);
+  EXPECT_TRUE(ScaleOf(0, INFINITY, true).GetTicks(100).empty());
+  EXPECT_TRUE(ScaleOf(NAN, 8, true).GetTicks(100).empty());
+}
+
+}  // namespace

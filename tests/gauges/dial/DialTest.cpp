@@ -1,0 +1,276 @@
+// What the three dials share, and where their pictures differ.
+#include <cmath>
+
+#include "gauges/dial/Gauge.h"
+#include "gauges/dial/KVGauge.h"
+#include "gauges/dial/KVGaugeTwo.h"
+#include "platform/ui/model/ClassInfo.h"
+#include "platform/ui/model/FormFile.h"
+#include "support/Pictures.h"
+#include "support/PublishedProperties.h"
+#include "support/UiTest.h"
+
+namespace {
+
+// The colour at a radius, on the ray of a value.
+template <class Dial>
+TColor ColorAt(Dial& dial, int radius, double value) {
+  return dial.Snapshot().GetPixel(
+      dial.GetGeometry().PointAt(radius, dial.GetScale().Value2Angle(value)));
+}
+
+template <class Dial>
+class AnyDialTest : public UiTest {
+ protected:
+  // At this size the scale's step is 1 in any font.
+  AnyDialTest() {
+    TFont font = Gauge.GetLabelValueFont();
+    font.Height = 32;
+    Gauge.SetLblValFont(font);
+  }
+
+  TColor NeedleColor() {
+    const TNeedleShape needle = Gauge.GetNeedle()->GetShape();
+    const TPoint hub = Gauge.GetGeometry().Center;
+    const TPoint aside = Gauge.GetGeometry().PointAt(3, Gauge.GetNeedle()->GetNdlAngl() + 90) - hub;
+    const TPoint behindHub{(hub.X + 3 * needle.Tail.X) / 4, (hub.Y + 3 * needle.Tail.Y) / 4};
+    return Gauge.Snapshot().GetPixel(behindHub + aside);
+  }
+
+  Dial& Gauge = Place<Dial>({0, 0, 320, 320});
+};
+
+using Dials = testing::Types<TKVGauge, RGauge, TKVGaugeTwo>;
+TYPED_TEST_SUITE(AnyDialTest, Dials);
+
+TYPED_TEST(AnyDialTest, KeepsValueMarkerAndDiametersInRange) {
+  auto& dial = this->Gauge;
+  for (const auto& [given, value, marker] : {std::array{100.0, 9.0, 8.0}, {-5, 0, 0}}) {
+    dial.SetValue(given);
+    dial.SetMrkerVal(given);
+    EXPECT_EQ(dial.GetDisplayValue(), value);
+    EXPECT_EQ(dial.GetDigitalDisplay()->GetDispVal(), value);
+    EXPECT_EQ(dial.GetMarkerValue(), marker);
+  }
+  dial.SetDiamMax(3);
+  dial.SetDiamAlm(-1);
+  EXPECT_EQ(dial.GetSizeOutDiameter(), 2);
+  EXPECT_EQ(dial.GetSizeAlarmRing(), 0);
+}
+
+TYPED_TEST(AnyDialTest, AveragesWithZerosAtFirstAndSkipsNaN) {
+  auto& dial = this->Gauge;
+  dial.UseAveraging = true;
+  dial.SetAveraging(4);
+  dial.SetAveraging(21);
+  std::vector<double> shown;
+  for (double raw : {8.0, 8.0, double{NAN}, 8.0, 8.0, 0.0}) {
+    dial.SetValue(raw);
+    shown.push_back(dial.GetDisplayValue());
+  }
+  EXPECT_THAT(shown, testing::ElementsAre(2, 4, 4, 6, 8, 6));
+}
+
+TYPED_TEST(AnyDialTest, ColoursTheNeedleByItsZone) {
+  auto& dial = this->Gauge;
+  EXPECT_EQ(this->NeedleColor(), clWhite);
+  dial.SetValue((dial.GetHiCautionBegin() + 8) / 2);
+  EXPECT_EQ(this->NeedleColor(), RGB(255, 255, 128));
+  dial.SetValue(8);
+  EXPECT_EQ(this->NeedleColor(), clYellow);
+  dial.SetValue(8.5);
+  EXPECT_EQ(this->NeedleColor(), clRed);
+  dial.SetAutoNdlChg(false);
+  EXPECT_EQ(this->NeedleColor(), clWhite);
+}
+
+TYPED_TEST(AnyDialTest, RestsTheNeedleAtTheEndOfAScaleThatShrank) {
+  auto& dial = this->Gauge;
+  dial.SetMaxValue(100);
+  dial.SetValue(90);
+  dial.SetMaxValue(8);
+  EXPECT_EQ(dial.GetNeedle()->GetNdlAngl(), 320);
+}
+
+TYPED_TEST(AnyDialTest, ShowsEachChangeAtOnceAndAsAFullDrawingWould) {
+  auto& dial = this->Gauge;
+  dial.SetMrkerOn(false);
+  const std::function<void()> changes[] = {
+      [&] { dial.SetValue(2); },
+      [&] { dial.SetMrkerOn(true); },
+      [&] { dial.SetMrkerVal(3); },
+      [&] { dial.SetClrMrker(clFuchsia); },
+      [&] { dial.SetClrAlmOf(clOlive); },
+      [&] { dial.SetDiamSel(0.9); },
+      [&] { dial.SetAlarmOn(true); },
+      [&] { dial.SetClrAlmOn(clLime); },
+      [&] { dial.SetClrVlTic(clAqua); },
+      [&] { dial.SetClrHiDgr(clPurple); },
+      [&] { dial.SetUpperTitle("RPM"); },
+      [&] { dial.GetNeedle()->Setlength(0.6); },
+      [&] { dial.GetNeedle()->Sethubsize(0.2); },
+      [&] { dial.GetDigitalDisplay()->SetDigitClr(clRed); },
+      [&] { dial.SetEnable7Seg(false); },
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(&change - changes);
+    const TBitmap before = dial.Snapshot();
+    change();
+    const TBitmap after = dial.Snapshot();
+    EXPECT_FALSE(after == before);
+    dial.ReInit();
+    EXPECT_TRUE(dial.Snapshot() == after);
+  }
+}
+
+TYPED_TEST(AnyDialTest, ANewValueLeavesTheFaceAlone) {
+  auto& dial = this->Gauge;
+  dial.GetNeedle()->HubX = 7;  // a full drawing would put it back
+  dial.SetValue(1);
+  dial.SetAlarmOn(true);
+  EXPECT_EQ(dial.GetNeedle()->HubX, 7);
+  dial.SetMrkerOn(true);
+  dial.SetMrkerVal(2);
+  EXPECT_EQ(dial.GetNeedle()->HubX, (std::is_same_v<TypeParam, RGauge> ? 7 : 160));
+}
+
+TYPED_TEST(AnyDialTest, DrawsNoDangerZoneOnAScaleThatEndsAtItsMaximum) {
+  auto& dial = this->Gauge;
+  dial.SetAutoNdlChg(false);
+  dial.SetMinValue(-100);
+  for (double maximum : {0, -50}) {
+    dial.SetMaxValue(maximum);
+    EXPECT_EQ(CountPixels(dial.Snapshot(), clRed), 0) << maximum;
+  }
+}
+
+TYPED_TEST(AnyDialTest, ScalesItsFontsAndItsWindow) {
+  auto& dial = this->Gauge;
+  dial.SetTransparent(true);
+  dial.SetSize({500, 160 + dial.GetBorderSize()});
+  EXPECT_EQ(dial.GetLabelValueFont().Height, 16);
+  EXPECT_TRUE(dial.GetWindowRegion()->Contains({250, 20}));
+  EXPECT_FALSE(dial.GetWindowRegion()->Contains({190, 20}));
+  dial.SetTransparent(false);
+  EXPECT_FALSE(dial.GetWindowRegion());
+}
+
+TYPED_TEST(AnyDialTest, ComesBackFromAFormFileAsItWas) {
+  auto& dial = this->Gauge;
+  dial.SetName("Dial");
+  dial.SetMinValue(-300);
+  dial.SetMaxValue(-20);
+  dial.SetValue(-150);
+  dial.SetMrkerOn(true);
+  dial.SetMrkerVal(-100);
+  dial.SetClrAlmOf(clOlive);
+  dial.GetDigitalDisplay()->SetDigitClr(clLime);
+
+  RegisterClass(TypeParam::Class());
+  TForm form(nullptr);
+  ReadForm(form, WriteForm(this->Form), "Dial.json");
+  form.Show();
+  auto& loaded = dynamic_cast<TypeParam&>(*form.FindComponent("Dial"));
+  EXPECT_EQ(loaded.GetMaximumValue(), -20);
+  EXPECT_EQ(loaded.GetDisplayValue(), -150);
+  EXPECT_EQ(loaded.GetMarkerValue(), -100);
+  EXPECT_TRUE(loaded.Snapshot() == dial.Snapshot());
+}
+
+TYPED_TEST(AnyDialTest, SurvivesHostileValuesAndFormFiles) {
+  ExpectSurvivesHostileValues(TypeParam::Class());
+  ExpectSurvivesFormFile(TypeParam::Class());
+}
+
+using DialTest = UiTest;
+
+std::vector<int> MeasurementsOf(const TDial& dial) {
+  const TDialGeometry& geometry = dial.GetGeometry();
+  return {geometry.OutRadius,
+          geometry.TickRadius,
+          geometry.ArcRadius,
+          geometry.MidRadius,
+          geometry.AlarmRadius,
+          geometry.RingPenWidth,
+          dial.GetLabelValueFont().Height,
+          dial.GetTitleUpperFont().Height,
+          dial.GetDigitalDisplay()->GetGlyphHeight()};
+}
+
+TEST_F(DialTest, EachStartsWithItsOwnMeasurements) {
+  using testing::ElementsAre;
+  EXPECT_THAT(MeasurementsOf(Place<TKVGauge>()), ElementsAre(87, 80, 74, 69, 92, 1, 14, 14, 18));
+  EXPECT_THAT(MeasurementsOf(Place<RGauge>()), ElementsAre(147, 135, 124, 116, 155, 1, 23, 23, 31));
+  EXPECT_THAT(MeasurementsOf(Place<TKVGaugeTwo>()), ElementsAre(90, 83, 76, 71, 95, 1, 29, 14, 19));
+}
+
+TEST_F(DialTest, AHalfDialFitsTheTighterSide) {
+  const struct {
+    TSize Size;
+    double GaugeSize;
+    int HalfDepth, CenterY;
+  } cases[] = {
+      {{300, 120}, 155.8, 42, 77}, {{320, 200}, 259.7, 70, 129}, {{200, 300}, 200, 54, 150}};
+  auto& dial = Place<RGauge>();
+  dial.SetGaugeMode(gmHalf);
+  for (const auto& [size, gaugeSize, halfDepth, centerY] : cases) {
+    dial.SetSize(size);
+    EXPECT_NEAR(dial.GetGeometry().GaugeSize, gaugeSize, 0.05);
+    EXPECT_EQ(dial.GetGeometry().HalfDepth, halfDepth);
+    EXPECT_EQ(dial.GetGeometry().Center.Y, centerY);
+  }
+  EXPECT_EQ(dial.GetScale().Value2Angle(0), 90);
+  EXPECT_EQ(dial.GetDigitalDisplay()->GetBounds().Left, 100 - 90 + 3);
+}
+
+TEST_F(DialTest, TheEditableDialsBoxesAreSmallerThanAStandAloneOnes) {
+  const auto boxesOf = [](auto& dial, TGaugeModeType mode) {
+    dial.SetSize({200, 200});
+    dial.SetBSize(12);
+    dial.SetTransparent(true);
+    dial.SetClrO_Rng(clLime);
+    dial.SetGaugeMode(mode);
+    return std::array{BoundsOfColor(dial.Snapshot(), clLime), dial.GetWindowRegion()->GetBounds()};
+  };
+  using Boxes = std::array<TRect, 2>;
+  EXPECT_EQ(boxesOf(Place<TKVGauge>(), gmFull), (Boxes{{{17, 17, 183, 183}, {11, 11, 189, 189}}}));
+  EXPECT_EQ(boxesOf(Place<RGauge>(), gmFull), (Boxes{{{16, 16, 185, 185}, {11, 11, 191, 191}}}));
+  EXPECT_EQ(boxesOf(Place<TKVGauge>(), gmHalf), (Boxes{{{17, 17, 184, 137}, {11, 11, 189, 142}}}));
+  EXPECT_EQ(boxesOf(Place<RGauge>(), gmHalf), (Boxes{{{16, 16, 185, 137}, {11, 11, 191, 142}}}));
+}
+
+TEST_F(DialTest, TheCautionBandTapersIntoTheDangerBand) {
+  auto& dial = Place<RGauge>({0, 0, 520, 520});  // the bands lie between the radii 191 and 204
+  EXPECT_EQ(ColorAt(dial, 194, 6.4), clBlack);
+  EXPECT_EQ(ColorAt(dial, 202, 7.1), clBlack);
+  EXPECT_EQ(ColorAt(dial, 194, 7.1), clYellow);
+  EXPECT_EQ(ColorAt(dial, 202, 7.9), clYellow);
+  EXPECT_EQ(ColorAt(dial, 198, 8.4), clRed);
+  EXPECT_EQ(ColorAt(dial, 100, 8.4), clBlack);
+  EXPECT_EQ(ColorAt(dial, 198, 3), clWhite);     // a major tick
+  EXPECT_EQ(ColorAt(dial, 230, 6.03), clWhite);  // the marker
+  EXPECT_EQ(ColorAt(dial, 230, 6.2), clBlack);
+}
+
+TEST_F(DialTest, TheSecondStandAloneDialHasADangerSectorAndTurnedLabels) {
+  auto& dial = Place<TKVGaugeTwo>({0, 0, 400, 400});
+  EXPECT_EQ(ColorAt(dial, 60, 8.4), clRed);
+  EXPECT_EQ(CountPixels(dial.Snapshot(), clYellow), 0);
+
+  // "100" and "200" end the scale at nine and three o'clock, and so stand on end.
+  dial.SetHiDangerArc(false);
+  dial.SetGaugeMode(gm2Half);
+  dial.SetMaxValue(200);
+  dial.SetMinValue(100);
+  TFont font = dial.GetLabelValueFont();
+  font.Color = clLime;
+  font.Height = 30;
+  dial.SetLblValFont(font);
+  for (const TRect& area : {TRect{0, 160, 60, 240}, TRect{340, 160, 400, 240}}) {
+    const TRect label = BoundsOfColor(dial.Snapshot(), clLime, area);
+    EXPECT_GT(label.Height(), 3 * label.Width() / 2);
+    EXPECT_NEAR(label.Center().Y, 200, 3);
+  }
+}
+
+}  // namespace
