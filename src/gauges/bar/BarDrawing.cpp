@@ -1,0 +1,104 @@
+#include "gauges/bar/BarDrawing.h"
+
+namespace {
+
+// The part of the strip between two pixels, given in the order of their values.
+TRect Between(const TValueStrip& strip, int low, int high) {
+  const TRect& area = strip.Area;
+  return strip.Orientation == boVertical ? TRect{area.Left, high, area.Right, low}
+                                         : TRect{low, area.Top, high, area.Bottom};
+}
+
+void Fill(TCanvas* canvas, const TRect& rect, TColor color) {
+  canvas->Brush.SetColor(color);
+  canvas->FillRect(rect);
+}
+
+void SelectScaleTools(TCanvas* canvas, const TBandedLook& look) {
+  canvas->Brush = TBrush(look.ColorInside);
+  canvas->Pen = {.Color = look.ColorTickMarks};
+  canvas->Font = look.LabelValueFont;
+}
+
+}  // namespace
+
+void DrawBandedBar(TCanvas* canvas, const TValueStrip& strip, double value,
+                   const TBandedLook& look) {
+  if (!(value > strip.Low)) return;
+  value = std::min(value, strip.High);
+  const bool upright = strip.Orientation == boVertical;
+  const int end = strip.PixelOf(value);
+
+  Fill(canvas, Between(strip, upright ? strip.Area.Bottom : strip.Area.Left, end),
+       look.BandColors[0]);
+  for (std::size_t i = 0; i < look.Thresholds.size(); ++i) {
+    const double threshold = look.Thresholds[i];
+    if (threshold > strip.Low && value > threshold) {
+      Fill(canvas, Between(strip, strip.PixelOf(threshold), end), look.BandColors[i + 1]);
+    }
+  }
+
+  // The value line begins on the value's own pixel and grows back into the bar.
+  const int thickness = ClampPixel(look.NeedleSize);
+  if (thickness <= 0) return;
+  Fill(
+      canvas,
+      upright ? Between(strip, end + thickness, end) : Between(strip, end + 1 - thickness, end + 1),
+      look.ColorNeedle);
+}
+
+void DrawBandOutlines(TCanvas* canvas, const TValueStrip& strip, const TBandedLook& look) {
+  int right = strip.Area.Right;
+  const auto outline = [&](int left, TColor color) {
+    canvas->Brush.SetColor(color);
+    canvas->FrameRect(Between(strip, left, right));
+    right = left;
+  };
+
+  bool anyBand = false;
+  for (std::size_t i = look.Thresholds.size(); i-- > 0;) {
+    if (!(look.Thresholds[i] > strip.Low)) continue;
+    outline(std::min(strip.Area.Right, strip.PixelOf(look.Thresholds[i])), look.BandColors[i + 1]);
+    anyBand = true;
+  }
+  if (anyBand) outline(strip.Area.Left + 1, look.BandColors[0]);
+}
+
+void DrawUprightScale(TCanvas* canvas, const TBarScale& scale, const TBarTicks& ticks,
+                      const TTickReach& reach, const TBandedLook& look) {
+  SelectScaleTools(canvas, look);
+  const int divisions = scale.Divisions();
+  for (int tick = 0; tick <= divisions; ++tick) {
+    const int y = ticks.Major(tick);
+    canvas->Line({reach.Major, y}, {reach.Edge, y});
+
+    const AnsiString label = scale.Label(divisions - tick);
+    const TSize size = canvas->TextExtent(label);
+    canvas->TextOut({reach.Major - size.Width - kBarLabelGap, y - size.Height / 2}, label);
+
+    for (int minor = 1; tick < divisions && minor <= scale.MinorCount; ++minor) {
+      const int minorY = ticks.Minor(tick, minor);
+      canvas->Line({reach.Minor, minorY}, {reach.Edge, minorY});
+    }
+  }
+}
+
+void DrawLyingScale(TCanvas* canvas, const TBarScale& scale, const TBarTicks& ticks,
+                    const TTickReach& reach, TPenStyle minorStyle, const TBandedLook& look) {
+  SelectScaleTools(canvas, look);
+  const int divisions = scale.Divisions();
+  for (int tick = 0; tick <= divisions; ++tick) {
+    const int x = ticks.Major(tick);
+    canvas->Pen.Style = psSolid;
+    canvas->Line({x, reach.Edge}, {x, reach.Major});
+
+    const AnsiString label = scale.Label(tick);
+    canvas->TextOut({x - canvas->TextWidth(label) / 2, reach.Major + kBarLabelGap}, label);
+
+    canvas->Pen.Style = minorStyle;
+    for (int minor = 1; tick < divisions && minor <= scale.MinorCount; ++minor) {
+      const int minorX = ticks.Minor(tick, minor);
+      canvas->Line({minorX, reach.Edge}, {minorX, reach.Minor});
+    }
+  }
+}

@@ -1,0 +1,33 @@
+// The bar, the scales and the zone outlines of the bar and the multi-bar gauge.
+#pragma once
+
+#include "gauges/banded/BandedLook.h"
+#include "gauges/banded/ValueStrip.h"
+#include "gauges/bar/BarScale.h"
+
+// What a bar's read-out shows.
+enum TDigitalLink : std::uint8_t { dlBar, dlMarker };
+constexpr auto EnumNames(TDigitalLink) { return std::array{"dlBar", "dlMarker"}; }
+
+// Between a major tick and its label.
+constexpr int kBarLabelGap = 3;
+
+// Fills the strip up to the value in the colours of the bands, and ends it with the value line.
+// Nothing for a value that is not above the strip's low end.
+void DrawBandedBar(TCanvas* canvas, const TValueStrip& strip, double value,
+                   const TBandedLook& look);
+
+// Frames each band that is switched on, across a lying strip.
+void DrawBandOutlines(TCanvas* canvas, const TValueStrip& strip, const TBandedLook& look);
+
+// How far the ticks reach across a scale: all begin at `Edge`, and the labels lie beyond `Major`.
+struct TTickReach {
+  int Edge = 0;
+  int Minor = 0;
+  int Major = 0;
+};
+
+void DrawUprightScale(TCanvas* canvas, const TBarScale& scale, const TBarTicks& ticks,
+                      const TTickReach& reach, const TBandedLook& look);
+void DrawLyingScale(TCanvas* canvas, const TBarScale& scale, const TBarTicks& ticks,
+                    const TTickReach& reach, TPenStyle minorStyle, const TBandedLook& look);

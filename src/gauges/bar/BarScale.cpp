@@ -1,0 +1,37 @@
+#include "gauges/bar/BarScale.h"
+
+#include <cmath>
+
+#include "common/Rounding.h"
+#include "gauges/banded/RoundStep.h"
+#include "platform/core/Text.h"
+#include "platform/graphics/Canvas.h"
+
+int TBarScale::Divisions() const { return DrawableDivisions(Above + Below); }
+
+AnsiString TBarScale::Label(int tick) const { return FloatToStr((tick - Below) * Step); }
+
+TBarScale Scale_Bar(double minimum, double maximum) {
+  const TRoundStep step = FindRoundStep(maximum - minimum, TPartDivision::AsFraction);
+  return {.Step = step.Size,
+          .Above = std::ceil(maximum / step.Size),
+          .Below = -std::floor(minimum / step.Size),
+          .MinorCount = step.Digit == 2 ? 3 : 4};
+}
+
+TBarTicks::TBarTicks(const TBarScale& scale, int from, int to)
+    : FFirst(from),
+      FDivisions(scale.Divisions()),
+      FPitch((to - from) / FDivisions),
+      FMinorCount(scale.MinorCount) {}
+
+int TBarTicks::Minor(int tick, int minor) const {
+  return TruncateToPixel(minor * (FPitch / (FMinorCount + 1.0)) + Major(tick));
+}
+
+TBarTicks FitLyingTicks(const TBarScale& scale, const TFont& font, int left, int right) {
+  const auto margin = [&](int tick) {
+    return MeasureText(font, scale.Label(tick)).Width / 2 + MeasureText(font, "8").Width / 2;
+  };
+  return {scale, left + margin(0), right - margin(scale.Divisions())};
+}

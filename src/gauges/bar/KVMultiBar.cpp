@@ -1,0 +1,123 @@
+#include "gauges/bar/KVMultiBar.h"
+
+#include "platform/core/Text.h"
+#include "platform/core/Trace.h"
+#include "platform/ui/model/Publish.h"
+
+namespace {
+
+constexpr double kReadoutHeight = 0.07;
+constexpr int kLegendMargin = 2;
+constexpr int kBottomMargin = 10;  // besides the labels' height
+
+}  // namespace
+
+TKVMultiBar::TKVMultiBar(TComponent* owner) : TKVSeriesGauge(owner, kMaxBars, kReadoutHeight) {
+  FMarkerValue = 2;
+  FShowMarker = true;
+  FSizeMarker = 0.1;
+  FLook.LabelValueFont.Height = 35;
+  FLook.TitleFont.Height = 37;
+  for (int bar = 0; bar < kMaxBars; ++bar) {
+    FSeries[bar].Value = bar == 0 ? 0 : bar + 1;
+    FTitleSecondary.push_back("Title " + IntToStr(bar));
+  }
+}
+
+TKVMultiBar::TKVMultiBar(TComponent* owner, const TKVMultiBar& source)
+    : TKVSeriesGauge(owner, source),
+      FNumBars(source.FNumBars),
+      FShowRangeOutlines(source.FShowRangeOutlines),
+      FSizeSelect(source.FSizeSelect) {
+  SetParent(source.GetParent());
+}
+
+const TClassInfo& TKVMultiBar::Class() {
+  using T = TKVMultiBar;
+  static const TClassInfo info =
+      Publish<T>("TKVMultiBar", TKVSeriesGauge::Class())
+          .Property("SizeSelect", &T::GetSizeSelect, &T::SetSizeSel)
+          .Property("NumBars", &T::GetNumBars, &T::SetNumBars, 1)
+          .Property("ShowRangeOutlines", &T::GetShowRangeOutlines, &T::SetShwRngLines, true)
+          .Property("Orientation", &T::GetOrientation, &T::SetOrient, boVertical)
+          .Property("DigitalLink", &T::GetDigitalLink, &T::SetDLink, dlBar);
+  return info;
+}
+
+std::optional<double> TKVMultiBar::GetOffThreshold() const {
+  return Scale_Bar(FMinimumValue, FMaximumValue).Bottom();
+}
+
+void TKVMultiBar::DrawPicture() {
+  FOrientation = boHorizontal;
+  TCanvas* canvas = StartDrawing();
+  TRect face = DrawBarFrame();
+  const TClipScope clip(canvas, face);
+  DrawPrimaryTitle(canvas, face);
+  const TBarScale scale = Scale_Bar(FMinimumValue, FMaximumValue);
+  if (GetShowDigitalDisp()) RenderReadouts(scale);
+  if (scale.Divisions() > 0) DrawHScale(canvas, face, scale);
+  ShowInsideGrips();
+}
+
+void TKVMultiBar::RenderReadouts(const TBarScale& scale) {
+  Render(FDigitalDisplay, {static_cast<double>(GetWidth()), scale.Bottom(), scale.Top()}, 0);
+  const ReadoutScale barScale{static_cast<double>(GetShorterSide()), scale.Bottom(), scale.Top()};
+  for (int bar = 0; bar < FNumBars; ++bar) {
+    Series& series = FSeries[bar];
+    Render(series.Readout, barScale, FDigitalLink == dlMarker ? FMarkerValue : series.Value);
+  }
+}
+
+int TKVMultiBar::CalcBarLeft(int left) const {
+  int width = 0;
+  for (int bar = 0; bar < FNumBars; ++bar) {
+    width = std::max(width, MeasureText(FLook.TitleFont, GetLegend(bar)).Width);
+  }
+  if (GetShowDigitalDisp()) {
+    if (FNumBars > 0) width = std::max(width, FSeries.front().Readout.GetBmpWidth());
+    OutputDebugString("max = " + IntToStr(width));
+    OutputDebugString("dig left = " + IntToStr(FDigitalDisplay.GetBmpWidth()));
+  }
+  return left + width;
+}
+
+void TKVMultiBar::DrawHScale(TCanvas* canvas, const TRect& face, const TBarScale& scale) {
+  const TFont& font = FLook.LabelValueFont;
+  const int textHeight = MeasureText(font, "8").Height;
+  const int top = face.Top + textHeight / 2;
+  const int bottom = face.Bottom - textHeight - kBottomMargin;
+  const TBarTicks ticks = FitLyingTicks(scale, font, CalcBarLeft(face.Left), face.Right);
+  const TValueStrip plot{
+      {ticks.First(), top, ticks.Last(), bottom}, scale.Bottom(), scale.Top(), boHorizontal};
+
+  if (FNumBars > 0) DrawBars(canvas, face, plot);
+  if (FShowRangeOutlines) DrawBandOutlines(canvas, plot, FLook);
+  DrawLyingScale(canvas, scale, ticks, {.Edge = top, .Minor = bottom, .Major = bottom}, psDot,
+                 FLook);
+  if (FShowMarker) {
+    TValueStrip markerStrip = plot;
+    markerStrip.Area.Bottom = TruncateToPixel(face.Height() * FSizeMarker + top);
+    DrawMarkerTriangle(canvas, markerStrip, FMarkerValue, FMarkerColor);
+  }
+}
+
+void TKVMultiBar::DrawBars(TCanvas* canvas, const TRect& face, const TValueStrip& plot) {
+  const int thickness = face.Height() / (2 * FNumBars);
+  const double gap = static_cast<double>(plot.Area.Height() - FNumBars * thickness) / FNumBars;
+  for (int bar = 0; bar < FNumBars; ++bar) {
+    TValueStrip strip = plot;
+    strip.Area.Top = TruncateToPixel(plot.Area.Top + gap * 0.5 + bar * (gap + thickness));
+    strip.Area.Bottom = strip.Area.Top + thickness;
+    DrawBandedBar(canvas, strip, FSeries[bar].Value, FLook);
+    DrawLegend(canvas, bar, {face.Left + kLegendMargin, strip.Area.Center().Y});
+  }
+}
+
+void TKVMultiBar::DrawLegend(TCanvas* canvas, int bar, TPoint at) {
+  if (GetShowDigitalDisp()) canvas->Draw(at, FSeries[bar].Readout.GetBmp());
+  canvas->Font = FLook.TitleFont;
+  canvas->Brush.SetColor(FLook.ColorInside);
+  const std::string_view title = GetLegend(bar);
+  canvas->TextOut({at.X, at.Y - canvas->TextHeight(title)}, title);
+}

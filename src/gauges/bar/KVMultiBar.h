@@ -1,0 +1,50 @@
+// Up to twenty lying bars over one scale, each with its legend title and read-out at the left.
+#pragma once
+
+#include "gauges/banded/KVSeriesGauge.h"
+#include "gauges/bar/BarDrawing.h"
+
+class TKVMultiBar : public TKVSeriesGauge {
+ public:
+  static constexpr int kMaxBars = 20;
+
+  explicit TKVMultiBar(TComponent* owner);
+  // The copy has no titles, and only its first bar keeps its value.
+  TKVMultiBar(TComponent* owner, const TKVMultiBar& source);
+
+  static const TClassInfo& Class();
+  const TClassInfo& GetClass() const override { return Class(); }
+
+  // With 0 or less, only the scale is drawn.
+  int GetNumBars() const { return FNumBars; }
+  void SetNumBars(int count) { Store(FNumBars, std::min(count, kMaxBars)); }
+  bool GetShowRangeOutlines() const { return FShowRangeOutlines; }
+  void SetShwRngLines(bool show) { Store(FShowRangeOutlines, show); }
+  TDigitalLink GetDigitalLink() const { return FDigitalLink; }
+  void SetDLink(TDigitalLink link) { Store(FDigitalLink, link); }
+  // The bars only ever lie: each drawing sets this to boHorizontal.
+  TBarOrient GetOrientation() const { return FOrientation; }
+  void SetOrient(TBarOrient orientation) { Store(FOrientation, orientation); }
+  // Stored and streamed only.
+  double GetSizeSelect() const { return FSizeSelect; }
+  void SetSizeSel(double fraction) { Store(FSizeSelect, fraction); }
+
+ protected:
+  void DrawPicture() override;
+  std::optional<double> GetOffThreshold() const override;
+
+ private:
+  void RenderReadouts(const TBarScale& scale);
+  // Where the column of legend titles and read-outs ends.
+  int CalcBarLeft(int left) const;
+  void DrawHScale(TCanvas* canvas, const TRect& face, const TBarScale& scale);
+  void DrawBars(TCanvas* canvas, const TRect& face, const TValueStrip& plot);
+  // The legend title ends on `at`, and the read-out begins there.
+  void DrawLegend(TCanvas* canvas, int bar, TPoint at);
+
+  int FNumBars = 3;
+  bool FShowRangeOutlines = true;
+  TDigitalLink FDigitalLink = dlBar;
+  TBarOrient FOrientation = boVertical;
+  double FSizeSelect = 0.07;
+};

@@ -1,0 +1,67 @@
+#include "gauges/bar/SplitTitles.h"
+
+#include <algorithm>
+
+namespace {
+
+// What follows a break is cut to this many characters, which also bounds the recursion.
+constexpr int kMaxRest = 999;
+
+bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
+
+int CountCharacters(std::string_view text) {
+  return static_cast<int>(std::ranges::count_if(text, StartsCharacter));
+}
+
+std::string_view FirstCharacters(std::string_view text, int count) {
+  const auto end = std::ranges::find_if(
+      text, [&count](char byte) { return StartsCharacter(byte) && count-- == 0; });
+  return {text.begin(), end};
+}
+
+int DivideRoundingUp(int dividend, int divisor) { return (dividend - 1) / divisor + 1; }
+
+struct Splitter {
+  int Width;
+  const TTextWidth& TextWidth;
+  TStringList Lines;
+
+  void Split(std::string_view text) {
+    if (Width <= 0 || TextWidth(text) <= Width || CountCharacters(text) <= 1) {
+      Lines.emplace_back(text);
+    } else if (text.find(' ') == std::string_view::npos) {
+      SplitWord(text);
+    } else {
+      SplitAtBlank(text);
+    }
+  }
+
+  void SplitWord(std::string_view word) {
+    const int length = CountCharacters(word);
+    const int chunks = std::min(length, DivideRoundingUp(TextWidth(word), Width));
+    for (int i = 0; i < chunks; ++i) {
+      const std::string_view chunk = FirstCharacters(word, DivideRoundingUp(length, chunks));
+      Split(chunk);
+      word.remove_prefix(chunk.size());
+    }
+  }
+
+  // The first word always goes on the line; others join it while it stays narrower than the width.
+  void SplitAtBlank(std::string_view text) {
+    std::size_t blank = text.find(' ');
+    for (std::size_t next; (next = text.find(' ', blank + 1)) != std::string_view::npos;) {
+      if (TextWidth(text.substr(0, next)) >= Width) break;
+      blank = next;
+    }
+    Split(text.substr(0, blank));
+    Split(FirstCharacters(text.substr(blank + 1), kMaxRest));
+  }
+};
+
+}  // namespace
+
+TStringList SplitTitles(std::string_view text, int width, const TTextWidth& textWidth) {
+  Splitter splitter{.Width = width, .TextWidth = textWidth};
+  splitter.Split(text);
+  return std::move(splitter.Lines);
+}

@@ -1,0 +1,140 @@
+#include "gauges/bar/KVBar.h"
+#include "support/Pictures.h"
+#include "support/UiTest.h"
+
+namespace {
+
+class BarTest : public UiTest {
+ protected:
+  BarTest() {
+    Bar.SetClrNdl(clAqua);
+    Bar.SetClrTicks(clOlive);
+    Bar.SetClrMrker(clFuchsia);
+    Bar.GetDigitalDisplay()->SetBkgndClr(clNavy);
+    Bar.ReInit();
+  }
+
+  TRect Find(TColor color) { return BoundsOfColor(Bar.Snapshot(), color); }
+  std::pair<int, int> RowsOf(TColor color) { return {Find(color).Top, Find(color).Bottom}; }
+  double Readout() { return Bar.GetDigitalDisplay()->GetDispVal(); }
+  void SetTitles(const AnsiString& first, const AnsiString& second) {
+    Bar.SetTtlFont({.Name = "Arial", .Height = 25, .Style = {fsUnderline}, .Color = clLime});
+    Bar.SetTitle1(first);
+    Bar.SetTitle2(second);
+  }
+
+  TKVBar& Bar = Place<TKVBar>();
+};
+
+// At the initial size the scale runs from row 23 down to row 263, 30 rows to the unit.
+TEST_F(BarTest, RisesThroughItsBandsToTheValueLine) {
+  Bar.SetRng1(3.25);
+  Bar.SetRng2(5.25);
+  Bar.SetNdlSize(3);
+  Bar.SetValue(6.25);
+  EXPECT_EQ(RowsOf(clOlive), std::pair(23, 264));
+  EXPECT_EQ(RowsOf(clGreen), std::pair(165, 263));
+  EXPECT_EQ(RowsOf(clYellow), std::pair(105, 165));
+  EXPECT_EQ(RowsOf(clRed), std::pair(78, 105));
+  EXPECT_EQ(RowsOf(clAqua), std::pair(75, 78));
+  EXPECT_EQ(Find(clOlive).Width(), 41);
+  EXPECT_EQ(Find(clGreen).Width(), 21);
+
+  Bar.SetValue(100);
+  EXPECT_EQ(Find(clAqua).Bottom, 26);
+  Bar.SetValue(0);
+  EXPECT_TRUE(Find(clGreen).IsEmpty());
+  EXPECT_TRUE(Find(clAqua).IsEmpty());
+}
+
+TEST_F(BarTest, ThresholdsNeedNoOrderAndLaterBandsCoverEarlierOnes) {
+  Bar.SetRng2(3.25);
+  Bar.SetRng1(5.25);
+  Bar.SetValue(6.25);
+  EXPECT_EQ(RowsOf(clRed), std::pair(76, 165));
+  EXPECT_TRUE(Find(clYellow).IsEmpty());
+}
+
+TEST_F(BarTest, TheAlarmRingLiesBetweenTwoFrameBands) {
+  Bar.SetClrBorder(clSilver);
+  Bar.SetAlarmOn(true);
+  const TBitmap picture = Bar.Snapshot();
+  for (int x = 8; TColor color : {clSilver, clRed, clRed, clSilver, clBlack}) {
+    EXPECT_EQ(picture.GetPixel({x++, 50}), color);
+  }
+}
+
+TEST_F(BarTest, TheMarkerShowsOnlyWhenAskedAndCanFeedTheReadout) {
+  Bar.SetValue(5);
+  EXPECT_TRUE(Find(clFuchsia).IsEmpty());
+  EXPECT_EQ(Readout(), 5);
+
+  Bar.SetMrkerOn(true);
+  Bar.SetDLink(dlMarker);
+  EXPECT_EQ(Find(clFuchsia).Center().Y, 203);
+  EXPECT_EQ(Readout(), 2);
+}
+
+TEST_F(BarTest, TheReadoutFollowsANewRangeAtOnce) {
+  Bar.SetValue(50);
+  EXPECT_EQ(Readout(), 8);
+  Bar.SetMaxValue(100);
+  EXPECT_EQ(Readout(), 50);
+}
+
+TEST_F(BarTest, UprightTitlesWrapAndTakeTheirRowsFromTheScale) {
+  SetTitles("Water Level", "bar");
+  EXPECT_EQ(Find(clOlive).Top, 23 + 2 * 25);
+  EXPECT_NEAR(Find(clOlive).Bottom, 264 - 25, 3);
+}
+
+TEST_F(BarTest, LyingItGrowsToTheRightInTheUpperHalfOfTheTicks) {
+  Bar.SetSize({400, 150});
+  Bar.SetOrient(boHorizontal);
+  Bar.SetNdlSize(2);
+  Bar.SetValue(6.25);
+  const TRect ticks = Find(clOlive);
+  const int end = ticks.Left + Truncate(6.25 / 8 * (ticks.Width() - 1));
+  EXPECT_EQ(Find(clAqua), (TRect{end - 1, ticks.Top, end + 1, ticks.Center().Y}));
+  EXPECT_EQ(Find(clGreen), (TRect{ticks.Left + 1, ticks.Top, end - 1, ticks.Center().Y}));
+}
+
+TEST_F(BarTest, TheLyingBottomRowHasEqualGaps) {
+  Bar.SetSize({400, 150});
+  Bar.SetOrient(boHorizontal);
+  const int faceLeft = 13;
+  const int faceRight = 387;
+
+  SetTitles("Oil", "");
+  const int gap = Find(clLime).Left - faceLeft;
+  EXPECT_NEAR(Find(clNavy).Left - Find(clLime).Right, gap, 3);
+  EXPECT_NEAR(faceRight - Find(clNavy).Right, gap, 1);
+
+  SetTitles("", "Oil");
+  EXPECT_NEAR(Find(clNavy).Left - faceLeft, gap, 1);
+  EXPECT_NEAR(faceRight - Find(clLime).Right, gap, 1);
+
+  SetTitles("Oil", "Oil");
+  EXPECT_NEAR(Find(clNavy).Center().X, 200, 2);
+  EXPECT_NEAR(Find(clLime).Center().X, 200, 1);
+}
+
+TEST_F(BarTest, ACopyKeepsItsLookAndHistoryButStandsUprightWithoutTitles) {
+  Bar.UseAveraging = true;
+  Bar.SetAveraging(4);
+  Bar.SetValue(8);
+  EXPECT_EQ(Bar.GetDisplayValue(), 2);
+  Bar.SetRng1(1);
+  Bar.SetMrkerOn(true);
+  const TBitmap upright = Bar.Snapshot();
+  SetTitles("Oil", "bar");
+  Bar.SetOrient(boHorizontal);
+
+  TKVBar copy(nullptr, Bar);
+  EXPECT_EQ(copy.GetParent(), &Form);
+  EXPECT_EQ(copy.Snapshot(), upright);
+  copy.SetValue(8);
+  EXPECT_EQ(copy.GetDisplayValue(), 4);
+}
+
+}  // namespace

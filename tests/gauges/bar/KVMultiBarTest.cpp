@@ -1,0 +1,126 @@
+#include "gauges/bar/KVMultiBar.h"
+#include "support/Pictures.h"
+#include "support/UiTest.h"
+
+namespace {
+
+// At the initial size the plot runs from row 33 to row 259, and a bar is 48 rows thick.
+class MultiBarTest : public UiTest {
+ protected:
+  static constexpr TRect kLastBar{0, 197, 480, 245};
+
+  MultiBarTest() {
+    Bars.SetClrTicks(clOlive);
+    Bars.SetClrMrker(clFuchsia);
+  }
+
+  TRect Find(TColor color, std::optional<TRect> area = {}) {
+    return BoundsOfColor(Bars.Snapshot(), color, area);
+  }
+  int ColumnOf(double value) {
+    const TRect grid = Find(clOlive);
+    return grid.Left + Truncate(value / 8 * (grid.Width() - 1));
+  }
+  TBitmap ReadoutOf(int top) {
+    TBitmap readout({60, 22});
+    readout.GetCanvas()->Draw({-18, -top}, Bars.Snapshot());
+    return readout;
+  }
+
+  TKVMultiBar& Bars = Place<TKVMultiBar>();
+};
+
+TEST_F(MultiBarTest, DrawsEachBarInItsRowAgainstTheSharedScale) {
+  EXPECT_EQ(Find(clOlive).Top, 33);
+  EXPECT_EQ(Find(clOlive).Bottom, 259);
+  EXPECT_NEAR(Find(clGreen).Top, 122, 1) << "the first bar starts at 0";
+  EXPECT_EQ(Find(clGreen, kLastBar), (TRect{ColumnOf(0) + 1, 197, ColumnOf(3), 245}));
+  EXPECT_NEAR(Find(clFuchsia).Center().X, ColumnOf(2), 1);
+  EXPECT_NEAR(Find(clFuchsia).Bottom, 33 + 28, 1);
+  EXPECT_EQ(Bars.GetOrientation(), boHorizontal);
+}
+
+TEST_F(MultiBarTest, OutlinesTheBandsThatAreOn) {
+  Bars.SetNumBars(0);
+  Bars.SetMrkerOn(false);
+  Bars.SetClr4(clBlue);
+  EXPECT_TRUE(Find(clGreen).IsEmpty());
+
+  Bars.SetRng1(2.25);
+  Bars.SetRng3(6.25);
+  EXPECT_EQ(Find(clGreen), (TRect{ColumnOf(0) + 1, 33, ColumnOf(2.25), 259}));
+  EXPECT_EQ(Find(clYellow), (TRect{ColumnOf(2.25), 33, ColumnOf(6.25), 259}));
+  EXPECT_EQ(Find(clBlue), (TRect{ColumnOf(6.25), 33, ColumnOf(8), 259}));
+  EXPECT_TRUE(Find(clRed).IsEmpty());
+
+  Bars.SetShwRngLines(false);
+  EXPECT_TRUE(Find(clYellow).IsEmpty());
+}
+
+TEST_F(MultiBarTest, AThresholdOutOfOrderGoesToTheBottomOfTheScale) {
+  const auto thresholds = [&] {
+    return std::array{Bars.GetRange1(), Bars.GetRange2(), Bars.GetRange3()};
+  };
+  Bars.BeginUpdate();
+  Bars.SetMinValue(-3);
+  Bars.SetRng1(2);
+  EXPECT_EQ(thresholds(), (std::array{2., -4., -4.}));
+  Bars.SetRng2(1);
+  Bars.SetRng3(1);
+  EXPECT_EQ(thresholds(), (std::array{2., -4., -4.}));
+  Bars.SetRng2(4);
+  Bars.SetRng3(6);
+  EXPECT_EQ(thresholds(), (std::array{2., 4., 6.}));
+  Bars.SetRng2(7);
+  EXPECT_EQ(thresholds(), (std::array{2., 7., -4.}));
+}
+
+TEST_F(MultiBarTest, TheReadoutsFollowTheTemplateAndTheLink) {
+  Bars.GetDigitalDisplay()->SetBkgndClr(clMaroon);
+  EXPECT_EQ(Find(clMaroon, kLastBar).TopLeft(), (TPoint{19, 222}));
+  EXPECT_NE(ReadoutOf(70), ReadoutOf(221));
+  Bars.SetDLink(dlMarker);
+  EXPECT_EQ(ReadoutOf(70), ReadoutOf(221));
+}
+
+TEST_F(MultiBarTest, OneDrawingIsEnoughToMakeRoomForWiderReadouts) {
+  Bars.SetTitle2({});
+  Bars.SetMaxValue(50000);
+  const TBitmap first = Bars.Snapshot();
+  Bars.ReInit();
+  EXPECT_EQ(Bars.Snapshot(), first);
+  EXPECT_LT(Find(clNavy).Right, Find(clOlive).Left);
+}
+
+TEST_F(MultiBarTest, AnUpdateBracketHoldsDrawingBack) {
+  const TBitmap before = Bars.Snapshot();
+  Bars.BeginUpdate();
+  Bars.SetCurValue(0, 7);
+  Bars.SetCurValue(20, 7);
+  Bars.SetCurValue(-1, 7);
+  Bars.SetNumBars(25);
+  EXPECT_EQ(Bars.Snapshot(), before);
+  Bars.EndUpdate();
+  EXPECT_NE(Bars.Snapshot(), before);
+  EXPECT_EQ(Bars.GetCurValue(19), 20);
+  EXPECT_EQ(Bars.GetCurValue(20), 0);
+  EXPECT_EQ(Bars.GetNumBars(), 20);
+}
+
+TEST_F(MultiBarTest, ACopyKeepsEveryHistoryButOnlyTheFirstValue) {
+  Bars.SetNumBars(5);
+  Bars.UseAveraging = true;
+  Bars.SetAveraging(2);
+  Bars.SetCurValue(0, 6);
+  Bars.SetCurValue(1, 4);
+
+  TKVMultiBar copy(nullptr, Bars);
+  EXPECT_EQ(copy.GetNumBars(), 5);
+  EXPECT_EQ(copy.GetCurValue(0), 3);
+  EXPECT_EQ(copy.GetCurValue(1), 0);
+  EXPECT_TRUE(copy.GetTitleSecondary().empty());
+  copy.SetCurValue(1, 4);
+  EXPECT_EQ(copy.GetCurValue(1), 4);
+}
+
+}  // namespace
