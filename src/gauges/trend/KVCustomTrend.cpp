@@ -1,0 +1,151 @@
+#include "gauges/trend/KVCustomTrend.h"
+
+#include "platform/ui/model/Publish.h"
+
+namespace {
+
+constexpr double kReadoutHeight = 0.1;
+constexpr int kReadoutMargin = 2;
+
+std::vector<TColor> InitialLineColors(int count) {
+  constexpr TColor kOrange = RGB(255, 128, 0);
+  std::vector<TColor> colors{clYellow, clRed,   clLime, clBlue,  clMaroon, clOlive, clFuchsia,
+                             clPurple, clGreen, clTeal, kOrange, clAqua,   clNavy};
+  for (TColor color : {clOlive, clYellow, clRed, clLime, clBlue, clAqua, clTeal}) {
+    colors.push_back(Darken(color, 0.5));
+  }
+  colors.resize(count);
+  return colors;
+}
+
+}  // namespace
+
+TKVCustomTrend::TKVCustomTrend(TComponent* owner, const TTrendTraits& traits)
+    : TKVSeriesGauge(owner, traits.MaxLines, traits.Narrow(kReadoutHeight)),
+      FTraits(traits),
+      FSamples(traits.MaxLines, traits.Capacity),
+      FColorLines(InitialLineColors(traits.MaxLines)) {
+  FSizeAlarm = Narrow(FSizeAlarm);
+  FSizeMarker = Narrow(0.05);
+  FLook.LabelValueFont.Height = 30;
+  FLook.TitleFont.Height = 35;
+}
+
+TKVCustomTrend::TKVCustomTrend(TComponent* owner, const TKVCustomTrend& source)
+    : TKVSeriesGauge(owner, source),
+      FTraits(source.FTraits),
+      FSamples(FTraits.MaxLines, FTraits.Capacity),
+      FTimeAxis(source.FTimeAxis),
+      FTimeIndex(source.FTimeIndex),
+      FPadding(source.FPadding),
+      FNumLines(source.FNumLines),
+      FColorLines(source.FColorLines),
+      FShowRanges(source.FShowRanges),
+      FShowDashedGrid(source.FShowDashedGrid) {}
+
+const TClassInfo& TKVCustomTrend::Class() {
+  using T = TKVCustomTrend;
+  static const TClassInfo info =
+      Publish<T>("TKVCustomTrend", TKVSeriesGauge::Class())
+          .Property("TimeIndex", &T::GetTimeIndex, &T::SetTimeIndex)
+          .Property("Seconds", &T::GetSeconds, &T::SetSeconds)
+          .Property("Padding", &T::GetPadding, &T::SetPadding)
+          .Property("NumLines", &T::GetNumLines, &T::SetNumLines, 1)
+          .Property("ShowRanges", &T::GetShowRanges, &T::SetShwRanges, true)
+          .Property("ShowDashedGrid", &T::GetShowDashedGrid, &T::SetShwDashes, true)
+          .Republish({"Anchors"});
+  return info;
+}
+
+void TKVCustomTrend::SetTimeIndex(double time) {
+  FTimeIndex = Narrow(time);
+  FSamples.Append(FTimeIndex);
+  for (int line = 0; line < FNumLines; ++line) FSamples.SetNewest(line, FSeries[line].Value);
+  DrawMainGauge();
+}
+
+void TKVCustomTrend::ClearSamples() {
+  FSamples.Clear();
+  FTimeIndex = 0;
+}
+
+void TKVCustomTrend::SetClrLines(int index, TColor color) {
+  if (HasSeries(index)) Store(FColorLines[index], color);
+}
+
+int TKVCustomTrend::GetRingWidth(double fraction) const {
+  return TruncateToPixel(GetShorterSide() * fraction * 0.5);
+}
+
+int TKVCustomTrend::GetFrameBandWidth() const {
+  return std::max(1, TruncateToPixel(GetShorterSide() * 0.005));
+}
+
+void TKVCustomTrend::DrawChart(TCanvas* canvas, TRect face) {
+  // The legend is in the title font only when a primary title has selected it.
+  DrawPrimaryTitle(canvas, face);
+  if (FNumLines > 0) face.Bottom -= DrawLegendRow(canvas, face);
+  DrawScale(canvas, face);
+}
+
+int TKVCustomTrend::DrawLegendRow(TCanvas* canvas, const TRect& face) {
+  const ReadoutScale scale{static_cast<double>(GetShorterSide()), kTrendAxisMin, kTrendAxisMax};
+  for (int line = 0; GetShowDigitalDisp() && line < FNumLines; ++line) {
+    Render(FSeries[line].Readout, scale, FSeries[line].Value);
+  }
+
+  const int gap = GetLegendGap(canvas->Font, face.Width());
+  int x = face.Left;
+  int rowHeight = 0;
+  for (int line = 0; line < FNumLines; ++line) {
+    x = ClampPixel(x + gap);
+    if (GetShowDigitalDisp()) {
+      DigitalDisp& readout = FSeries[line].Readout;
+      readout.SetFCenterX(x + readout.GetBmpWidth() / 2);
+      readout.SetFCenterY(face.Bottom - readout.GetGlyphHeight() / 2 - kReadoutMargin);
+      readout.CopyBmp(canvas);
+      x += readout.GetBmpWidth();
+      rowHeight = std::max(rowHeight, readout.GetGlyphHeight());
+    }
+    if (const std::string_view title = GetLegend(line); !title.empty()) {
+      x += gap / 3;
+      const TSize size = canvas->TextExtent(title);
+      // A title that would vanish against the face keeps the colour of the one before.
+      if (FColorLines[line] != FLook.ColorInside) canvas->Font.Color = FColorLines[line];
+      canvas->TextOut({x, face.Bottom - size.Height}, title);
+      x += size.Width;
+      rowHeight = std::max(rowHeight, size.Height);
+    }
+  }
+  return rowHeight;
+}
+
+// A whole gap lies before each line and after the last, and a third of one before each title.
+int TKVCustomTrend::GetLegendGap(const TFont& font, int rowWidth) const {
+  double free = rowWidth;
+  int titles = 0;
+  for (int line = 0; line < FNumLines; ++line) {
+    if (GetShowDigitalDisp()) free -= FSeries[line].Readout.GetBmpWidth();
+    if (GetLegend(line).empty()) continue;
+    free -= MeasureText(font, GetLegend(line)).Width;
+    ++titles;
+  }
+  return TruncateToPixel(free / (FNumLines + 1 + titles / 3.0));
+}
+
+void TKVCustomTrend::DrawScale(TCanvas* canvas, const TRect& area) {
+  const TTimeWindow window = PlaceTimeWindow(FTimeAxis, FTimeIndex, FPadding, FTraits.Narrow);
+  TRect bounds = PlaceTrendPlot(area, FLook.LabelValueFont, window);
+  if (FTraits.ReordersNarrowPlot) bounds = bounds.Normalized();
+
+  const TTrendPlot plot(canvas, bounds, window, FLook);
+  plot.DrawAxes(FShowDashedGrid);
+  if (FShowRanges) plot.DrawRanges(FBandBitmap, FTraits.BandDarkening);
+  if (FNumLines > 0) {
+    const TClipScope clip(canvas,
+                          TRect{bounds.Left, bounds.Top, bounds.Right + FTraits.LineOverhang,
+                                bounds.Bottom + FTraits.LineOverhang});
+    plot.DrawLines(FSamples, std::span(FColorLines).first(FNumLines));
+  }
+  if (FShowMarker) plot.DrawNeedle(FMarkerValue, area.Width() * FSizeMarker, FMarkerColor);
+}

@@ -1,0 +1,219 @@
+#include <cmath>
+
+#include "gauges/trend/KVTrend.h"
+#include "gauges/trend/KVTrendLite.h"
+#include "support/Pictures.h"
+#include "support/UiTest.h"
+#include "support/UserInput.h"
+
+namespace {
+
+template <class Chart>
+class ChartFixture : public UiTest {
+ protected:
+  static constexpr bool kLite = std::is_same_v<Chart, TKVTrendLite>;
+
+  ChartFixture() {
+    Trend.SetClrTicks(clOlive);
+    Trend.SetClrLines(0, clLime);
+    Plot = Find(clOlive);
+    Plot = {Plot.Left + 4, Plot.Top, Plot.Right - 1, Plot.Bottom - 3};
+  }
+
+  TRect Find(TColor color, std::optional<TRect> area = {}) {
+    return BoundsOfColor(Trend.Snapshot(), color, area);
+  }
+  void Sample(double time, double value) {
+    Trend.SetCurValue(0, value);
+    Trend.SetTimeIndex(time);
+  }
+  int RowOf(double value) const { return Plot.Top + Truncate((8 - value) / 8 * Plot.Height()); }
+
+  Chart& Trend = Place<Chart>();
+  TRect Plot;  // while the last time label has two digits
+};
+
+template <class Chart>
+using ChartTest = ChartFixture<Chart>;
+using Charts = testing::Types<TKVTrend, TKVTrendLite>;
+TYPED_TEST_SUITE(ChartTest, Charts);
+
+TYPED_TEST(ChartTest, DrawsTheSamplesOfTheWindowInsideThePlot) {
+  const TRect plot = this->Plot;
+  this->Sample(15, 7);
+  EXPECT_TRUE(this->Find(clLime).IsEmpty());
+  this->Sample(30, 3);
+  this->Sample(45, 3);
+  EXPECT_EQ(this->Find(clLime), (TRect{plot.Left + plot.Width() / 4, this->RowOf(7),
+                                       plot.Left + plot.Width() * 3 / 4, this->RowOf(3) + 1}));
+
+  this->Trend.SetPadding(10);
+  this->Sample(85, 3);
+  EXPECT_EQ(this->Find(clLime).TopLeft(), (TPoint{plot.Left, this->RowOf(3)}));
+
+  this->Sample(85.5, 50);
+  this->Sample(86, -50);
+  EXPECT_EQ(this->Find(clLime).Top, plot.Top);
+  EXPECT_EQ(this->Find(clLime).Bottom, plot.Bottom + this->kLite);
+}
+
+TYPED_TEST(ChartTest, TheGridScrollsWithTime) {
+  const TRect row{this->Plot.Left, this->Plot.Top + 1, 480, this->Plot.Top + 2};
+  this->Trend.SetShwDashes(false);
+  EXPECT_EQ(CountPixels(this->Trend.Snapshot(), clOlive, row), 7);
+  this->Sample(75, 0);
+  EXPECT_EQ(CountPixels(this->Trend.Snapshot(), clOlive, row), 6);
+  EXPECT_EQ(this->Find(clOlive, row).Left, this->Plot.Left + this->Plot.Width() / 12);
+  this->Trend.SetShwDashes(true);
+  EXPECT_NEAR(CountPixels(this->Trend.Snapshot(), clOlive, row), 12, 1);
+}
+
+TYPED_TEST(ChartTest, ANanLeavesAGapInItsLine) {
+  for (double time = 0; double value : {3.0, 3.0, double{NAN}, 3.0, 3.0}) {
+    this->Sample(time += 10, value);
+  }
+  EXPECT_EQ(this->Find(clLime).Height(), 1);
+  EXPECT_NEAR(CountPixels(this->Trend.Snapshot(), clLime), this->Plot.Width() / 3, 2);
+}
+
+TYPED_TEST(ChartTest, AStampOfZeroOrAFullStoreStartsANewHistory) {
+  this->Sample(5, 3);
+  this->Sample(10, 3);
+  this->Sample(0, 3);
+  EXPECT_TRUE(this->Find(clLime).IsEmpty());
+
+  const int capacity = this->kLite ? 2000 : 10000;
+  this->Trend.BeginUpdate();
+  for (int i = 1; i < capacity; ++i) this->Sample(40.0 * i / capacity, 3);
+  this->Trend.EndUpdate();
+  EXPECT_FALSE(this->Find(clLime).IsEmpty());
+  this->Sample(41, 3);
+  EXPECT_TRUE(this->Find(clLime).IsEmpty());
+}
+
+TYPED_TEST(ChartTest, TheBandsTintWhatLiesUnderThem) {
+  this->Trend.SetClrInside(clWhite);
+  this->Trend.SetRng1(3.5);
+  this->Trend.SetRng2(6.5);
+  this->Trend.SetRng3(1);
+  const int full = this->kLite ? 170 : 127;
+  const int half = this->kLite ? 85 : 64;
+  const auto rowsOf = [&](TColor color) {
+    const TRect band = this->Find(color, this->Plot);
+    return std::pair(band.Top, band.Bottom);
+  };
+  EXPECT_EQ(rowsOf(RGB(full, 0, 0)), std::pair(this->Plot.Top + 1, this->RowOf(6.5)));
+  EXPECT_EQ(rowsOf(RGB(full, full, 0)), std::pair(this->RowOf(6.5), this->RowOf(3.5)));
+  EXPECT_EQ(rowsOf(RGB(0, half, 0)), std::pair(this->RowOf(3.5), this->Plot.Bottom));
+
+  this->Trend.SetShwRanges(false);
+  EXPECT_TRUE(this->Find(RGB(full, 0, 0), this->Plot).IsEmpty());
+}
+
+TYPED_TEST(ChartTest, TheValueAxisStaysWhateverTheRange) {
+  this->Trend.SetMaxValue(200);
+  this->Trend.SetClrMrker(clFuchsia);
+  this->Trend.SetMrkerOn(true);
+  this->Trend.SetMrkerVal(5);
+  EXPECT_NEAR(this->Find(clFuchsia).Center().Y, this->RowOf(5), 1);
+  this->Trend.SetMrkerVal(50);
+  EXPECT_TRUE(this->Find(clFuchsia).IsEmpty());
+
+  this->Sample(0, 8);
+  const TBitmap atTheTop = this->Trend.Snapshot();
+  this->Sample(0, 50);
+  EXPECT_EQ(this->Trend.Snapshot(), atTheTop);
+  this->Sample(0, 7);
+  EXPECT_NE(this->Trend.Snapshot(), atTheTop);
+}
+
+TYPED_TEST(ChartTest, TheLegendTakesTheLinesColorsAndTheFontOfAPrimaryTitle) {
+  this->Trend.SetNumLines(2);
+  this->Trend.SetTitle2({"", "HHH"});
+  this->Trend.SetTitle1("T");
+  const TRect legend = this->Find(clRed);
+  EXPECT_GT(legend.Left, this->Find(clNavy).Right);
+  EXPECT_GT(legend.Height(), 15);
+  this->Trend.SetTitle1("");
+  EXPECT_LT(this->Find(clRed).Height(), 15);
+
+  this->Trend.SetNumLines(99);
+  const int lines = this->kLite ? 10 : 20;
+  EXPECT_EQ(this->Trend.GetNumLines(), lines);
+  EXPECT_EQ(this->Trend.GetClrLines(lines - 1), this->kLite ? clTeal : RGB(0, 64, 64));
+  EXPECT_EQ(this->Trend.GetClrLines(lines), clBlack);
+}
+
+using TrendTest = ChartFixture<TKVTrend>;
+
+TEST_F(TrendTest, FillsItsRectangleWithTwoRingsAndAFrameBand) {
+  const auto ringsAre = [&](TColor alarm, TColor selection) {
+    const TBitmap picture = Trend.Snapshot();
+    return picture.GetPixel({3, 240}) == alarm && picture.GetPixel({4, 240}) == selection &&
+           picture.GetPixel({12, 240}) == selection && picture.GetPixel({13, 240}) == clSilver;
+  };
+  EXPECT_EQ(std::pair(Plot.Top, Plot.Bottom), std::pair(29, 214));
+  EXPECT_FALSE(Trend.GetWindowRegion());
+
+  Trend.SetBorderActive(true);
+  MoveMouse(Trend, {100, 100});
+  EXPECT_TRUE(ringsAre(clBlack, clTeal)) << "the pointer selects without drawing";
+  Trend.ReInit();
+  EXPECT_TRUE(ringsAre(clBlack, clWhite));
+  Trend.SetAlarmOn(true);
+  EXPECT_TRUE(ringsAre(clRed, clRed));
+}
+
+TEST_F(TrendTest, ItsFontsFollowItsSize) {
+  Trend.SetTtlFont({.Height = -12});
+  Trend.SetSize({0, 0});
+  Trend.SetSize({300, 160});
+  EXPECT_EQ(Trend.GetLabelValueFont().Height, 15);
+  EXPECT_EQ(Trend.GetTitleFont().Height, -6);
+}
+
+TEST_F(TrendTest, MovesOnlyWhenToldToAndThenFreely) {
+  Trend.SetBorderActive(true);
+  Trend.OnMouseMove = [](auto&&...) { ADD_FAILURE() << "OnMouseMove fired"; };
+  DragMouse(Trend, {100, 100}, {130, 80});
+  EXPECT_EQ(Trend.GetBoundsRect().TopLeft(), TPoint{});
+
+  Trend.OnMouseDown = [&](auto&&...) { Trend.SetTrackMode(tmMove); };
+  DragMouse(Trend, {100, 100}, {130, 80});
+  EXPECT_EQ(Trend.GetBoundsRect().TopLeft(), (TPoint{30, -20}));
+}
+
+using TrendLiteTest = ChartFixture<TKVTrendLite>;
+
+TEST_F(TrendLiteTest, ShowsAValueOnlyWithTheNextStampAndEmptiesOnReInit) {
+  const TBitmap empty = Trend.Snapshot();
+  Trend.SetCurValue(0, 0.1);
+  EXPECT_EQ(Trend.GetCurValue(0), 0.1F);
+  EXPECT_EQ(Trend.Snapshot(), empty);
+  Trend.SetTimeIndex(70);
+  EXPECT_NE(Trend.Snapshot(), empty);
+
+  Sample(80, 0);
+  Trend.ReInit();
+  EXPECT_EQ(Trend.Snapshot(), empty);
+  EXPECT_EQ(Trend.GetWindowRegion(), TRegion(TRect{8, 8, 472, 312}));
+}
+
+TEST_F(TrendLiteTest, AveragesItsWholeHistoryWhichACopyTakesAlong) {
+  Trend.SetSeconds(45);
+  Trend.SetTitle1("Boost");
+  Trend.UseAveraging = true;
+  Sample(1, 10);
+  EXPECT_EQ(Trend.GetCurValue(0), 0.5);
+  Sample(20, 10);
+
+  TKVTrendLite copy(nullptr, Trend);
+  EXPECT_EQ(copy.GetSeconds(), 50);
+  EXPECT_EQ(copy.GetClrLines(0), clLime);
+  EXPECT_EQ(copy.GetTitlePrimary(), "");
+  EXPECT_EQ(CountPixels(copy.Snapshot(), clLime), 0);
+  copy.SetCurValue(0, 10);
+  EXPECT_EQ(copy.GetCurValue(0), 1.5);
+}
+
+}  // namespace
