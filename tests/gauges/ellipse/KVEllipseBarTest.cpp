@@ -167,6 +167,17 @@ TEST_F(KVEllipseBarTest, TicksDivideTheTrackAndOnlyInnerMajorOnesAreLabelled) {
   EXPECT_EQ(CountPixels(Bar.Snapshot(), clAqua), 0);
 }
 
+TEST_F(KVEllipseBarTest, FramesItsTrackOnAHostsCanvas) {
+  Enlarge();
+  TBitmap picture(Bar.GetClientSize());
+  Bar.DrawBorder(picture.GetCanvas());
+  for (TPoint onFrame : {PointOf(0.5, 0), PointOf(0.5, 1), PointOf(0), PointOf(1)}) {
+    EXPECT_EQ(picture.GetPixel(onFrame), RGB(90, 90, 90));
+  }
+  EXPECT_EQ(picture.GetPixel(PointOf(0.5)), clWhite);
+  EXPECT_EQ(picture.GetPixel(PointOf(1.1, 1)), clWhite);
+}
+
 TEST_F(KVEllipseBarTest, SurvivesHostileValuesAndFormFiles) {
   float value = 0;
   ExpectSurvivesHostileValues(TKVEllipseBar::Class(), [&](TComponent& bar) {
