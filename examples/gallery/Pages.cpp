@@ -1,5 +1,6 @@
 #include "gallery/Pages.h"
 
+#include "gallery/pages/GaugesPage.h"
 #include "gallery/pages/PlatformPage.h"
 #include "platform/ui/Application.h"
 
@@ -11,6 +12,7 @@ TForm* Open() {
 }
 
 constexpr TGalleryPage kPages[] = {
+    {"gauges", Open<TGaugesPage>},
     {"platform", Open<TPlatformPage>},
 };
 
