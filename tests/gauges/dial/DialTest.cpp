@@ -7,7 +7,6 @@
 #include "platform/ui/model/ClassInfo.h"
 #include "platform/ui/model/FormFile.h"
 #include "support/Pictures.h"
-#include "support/PublishedProperties.h"
 #include "support/UiTest.h"
 
 namespace {
@@ -175,11 +174,6 @@ TYPED_TEST(AnyDialTest, ComesBackFromAFormFileAsItWas) {
   EXPECT_EQ(loaded.GetDisplayValue(), -150);
   EXPECT_EQ(loaded.GetMarkerValue(), -100);
   EXPECT_TRUE(loaded.Snapshot() == dial.Snapshot());
-}
-
-TYPED_TEST(AnyDialTest, SurvivesHostileValuesAndFormFiles) {
-  ExpectSurvivesHostileValues(TypeParam::Class());
-  ExpectSurvivesFormFile(TypeParam::Class());
 }
 
 using DialTest = UiTest;

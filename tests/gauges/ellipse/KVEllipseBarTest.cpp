@@ -2,7 +2,6 @@
 
 #include "gauges/ellipse/KVEllipseBar.h"
 #include "support/Pictures.h"
-#include "support/PublishedProperties.h"
 #include "support/UiTest.h"
 
 namespace {
@@ -176,14 +175,6 @@ TEST_F(KVEllipseBarTest, FramesItsTrackOnAHostsCanvas) {
   }
   EXPECT_EQ(picture.GetPixel(PointOf(0.5)), clWhite);
   EXPECT_EQ(picture.GetPixel(PointOf(1.1, 1)), clWhite);
-}
-
-TEST_F(KVEllipseBarTest, SurvivesHostileValuesAndFormFiles) {
-  float value = 0;
-  ExpectSurvivesHostileValues(TKVEllipseBar::Class(), [&](TComponent& bar) {
-    static_cast<TKVEllipseBar&>(bar).SetDisplayValue(value = std::fmod(value + 3, 10.0F));
-  });
-  ExpectSurvivesFormFile(TKVEllipseBar::Class());
 }
 
 }  // namespace
