@@ -300,6 +300,12 @@ TBitmap TControl::Snapshot() {
   return picture;
 }
 
+void TControl::PaintTo(TCanvas* canvas, TPoint at) {
+  const TWeak<TControl> self = this;
+  PaintWaiting();
+  if (self) Compose(canvas, at);
+}
+
 void TControl::Compose(TCanvas* canvas, TPoint origin) {
   const TClipScope clip(canvas, TRect::At(origin, FSize));
   canvas->Draw(origin, FSurface);

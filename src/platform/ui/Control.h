@@ -54,7 +54,7 @@ class TControl : public TComponent {
 
   // A parent shows its controls but does not own them.
   TWinControl* GetParent() const { return FParent; }
-  void SetParent(TWinControl* parent);
+  virtual void SetParent(TWinControl* parent);
   void BringToFront();
   void SendToBack();
 
@@ -130,10 +130,7 @@ class TControl : public TComponent {
   // The up-to-date picture with all visible children, on white. Needs no window.
   TBitmap Snapshot();
   // The same picture on another canvas, over what is there.
-  void PaintTo(TCanvas* canvas, TPoint at) {
-    PaintWaiting();
-    Compose(canvas, at);
-  }
+  void PaintTo(TCanvas* canvas, TPoint at);
 
   // While a control has the capture, it gets the mouse messages of all the program's windows.
   bool GetMouseCapture() const;

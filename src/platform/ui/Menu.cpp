@@ -60,6 +60,7 @@ std::vector<TMenuItem*> TMenuItemList::GetItems() const {
 void TMenuItemList::Add(TMenuItem* item) {
   std::erase(FItems, nullptr);
   FItems.emplace_back(item);
+  item->FMenu = this;
 }
 
 TMenuItem* TMenuItemList::Add(const AnsiString& caption, TNotifyEvent onClick) {
@@ -94,6 +95,19 @@ const TClassInfo& TMenuItem::Class() {
 
 void TMenuItem::Click() {
   if (Enabled) Fire(OnClick, this);
+}
+
+int TMenuItem::GetMenuIndex() const {
+  if (!FMenu) return -1;
+  const std::vector<TMenuItem*> items = FMenu->GetItems();
+  return static_cast<int>(std::ranges::find(items, this) - items.begin());
+}
+
+void TMenuItem::Check() {
+  if (RadioItem && FMenu) {
+    for (TMenuItem* item : FMenu->GetItems()) item->Checked = item->Checked && !item->RadioItem;
+  }
+  Checked = true;
 }
 
 const TClassInfo& TPopupMenu::Class() {

@@ -35,6 +35,10 @@ class TMenuItem : public TMenuItemList {
 
   // Does nothing while the item is disabled.
   void Click();
+  // The item's place in its menu, or -1.
+  int GetMenuIndex() const;
+  // Sets Checked. A radio item takes the check from the other radio items of its menu.
+  void Check();
 
   AnsiString Caption;  // "-" is a separator, and "&" marks the access key
   bool Checked = false;
@@ -42,6 +46,11 @@ class TMenuItem : public TMenuItemList {
   bool Enabled = true;
   bool Visible = true;
   TNotifyEvent OnClick;
+
+ private:
+  friend class TMenuItemList;
+
+  TWeak<TMenuItemList> FMenu;
 };
 
 class TPopupMenu : public TMenuItemList {

@@ -275,6 +275,12 @@ void TWinControl::SetWindowRegion(std::optional<TRegion> region) {
   if (Change(FRegion, std::move(region)) && FWindow) FWindow->SetShape(FRegion);
 }
 
+void TWinControl::RenewParams() {
+  FParams = {};
+  CreateParams(FParams);
+  Invalidate();
+}
+
 void TWinControl::DragWindow() { Pointer().DragWindow(*this); }
 
 void TWinControl::DefaultHandler() {

@@ -86,6 +86,8 @@ class TWinControl : public TControl {
 
  protected:
   virtual void CreateParams([[maybe_unused]] TCreateParams& params) {}
+  // Asks CreateParams again, for a control whose answer has changed.
+  void RenewParams();
   // Runs when the window has been created, before its first size message.
   virtual void CreateWnd() {}
   // The part of the client area that aligned controls fill.
