@@ -98,7 +98,7 @@ void TPanelButton::SetFont(const TFont& font) {
 void TPanelButton::SetTransparent(bool transparent) {
   if (!Change(FTransparent, transparent)) return;
   ControlStyle.Set(csOpaque, !transparent);
-  Invalidate();
+  RenewParams();
 }
 
 int TPanelButton::CaptionWidth() const {
@@ -149,6 +149,7 @@ void TPanelButton::WMLButtonDown(const TWMMouse& /*message*/) {
   if (!GetEnabled()) return;
   if (Style == pbsDrag) return FollowMouse();
   FPressed = true;
+  SetMouseCapture(true);  // no move may have come since the last release gave it up
   SetBevelOuter(bvLowered);
 }
 
