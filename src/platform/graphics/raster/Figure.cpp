@@ -4,6 +4,7 @@
 
 #include <array>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/raster/Lines.h"
@@ -26,12 +27,6 @@ class RoundBox {
     if (depth < 0) return {};
     const double inset = Inset(FRadiusY - depth);
     return {FBox.Left + inset, FBox.Right - inset};
-  }
-
-  // The pixels of a row whose four neighbours all belong to the shape.
-  Span InnerRow(double y) const {
-    const Span row = Row(y);
-    return Span{row.Left + 1, row.Right - 1} & Row(y - 1) & Row(y + 1);
   }
 
  private:
@@ -64,6 +59,15 @@ class Sweep {
   TPoint GetCenter() const { return FCenter; }
   TPoint GetStartPixel() const { return EdgePixel(FStart); }
   TPoint GetEndPixel() const { return EdgePixel(FEnd); }
+
+  // Leaves out the rows that a narrow sweep points away from.
+  TRect Narrowed(TRect window) const {
+    if (FWhole || !IsUnderHalfTurn()) return window;
+    if (FStart.y() > 0 && FEnd.y() > 0) window.Top = std::max(window.Top, FCenter.Y);
+    if (FStart.y() < 0 && FEnd.y() < 0)
+      window.Bottom = std::min(window.Bottom, ClampedSum(FCenter.Y, 1));
+    return window;
+  }
 
   void Emit(int y, const Span& span, const TRect& window, const Sink& sink) const {
     if (FWhole) return EmitRow(y, span, window, sink);
@@ -137,10 +141,15 @@ void ScanRim(const Figure& figure, int width, const TRect& window, const Sink& s
   const RoundBox outer(outside.Box, outside.Corner);
   const RoundBox inner(inside.Box, inside.Corner);
   const Sweep sweep(figure);
-  const TRect seen = window.Intersected(outside.Box);
+  const TRect seen = sweep.Narrowed(window.Intersected(outside.Box));
+  Span row = outer.Row(seen.Top - 1.0);
+  Span below = outer.Row(seen.Top);
   for (int y = seen.Top; y < seen.Bottom; ++y) {
-    const Span row = outer.Row(y);
-    const Span hole = width == 1 ? outer.InnerRow(y) : inner.Row(y) & outer.InnerRow(y);
+    const Span above = std::exchange(row, below);
+    below = outer.Row(y + 1.0);
+    // The pixels whose four neighbours all belong to the shape.
+    const Span enclosed = Span{row.Left + 1, row.Right - 1} & above & below;
+    const Span hole = width == 1 ? enclosed : inner.Row(y) & enclosed;
     if (hole.IsEmpty()) {
       sweep.Emit(y, row, seen, sink);
     } else {
@@ -201,7 +210,8 @@ void ScanInterior(const Figure& figure, const TRect& window, const Sink& sink) {
   if (figure.Part == Figure::Extent::Whole && figure.Corner.IsEmpty()) return sink(seen);
   const RoundBox shape(figure.Box, figure.Corner);
   const Sweep sweep(figure);
-  for (int y = seen.Top; y < seen.Bottom; ++y) sweep.Emit(y, shape.Row(y), seen, sink);
+  const TRect rows = sweep.Narrowed(seen);
+  for (int y = rows.Top; y < rows.Bottom; ++y) sweep.Emit(y, shape.Row(y), seen, sink);
 }
 
 void ScanOutline(const Figure& figure, const TPen& pen, const TRect& window, const Sink& sink) {
