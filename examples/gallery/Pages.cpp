@@ -1,6 +1,7 @@
 #include "gallery/Pages.h"
 
 #include "gallery/pages/GaugesPage.h"
+#include "gallery/pages/EditorPage.h"
 #include "gallery/pages/PlatformPage.h"
 #include "platform/ui/Application.h"
 
@@ -14,6 +15,7 @@ TForm* Open() {
 constexpr TGalleryPage kPages[] = {
     {"gauges", Open<TGaugesPage>},
     {"platform", Open<TPlatformPage>},
+    {"editor", Open<TEditorPage>},
 };
 
 }  // namespace
