@@ -94,9 +94,10 @@ TCanvas* TKVBandedGauge::StartDrawing() {
 TRect TKVBandedGauge::DrawRings(TRect area, std::initializer_list<Ring> rings) {
   TCanvas* canvas = FBackBitmap.GetCanvas();
   for (const Ring& ring : rings) {
+    const TRect inside = area.Inflated(-ring.Width, -ring.Width);
     canvas->Brush.SetColor(ring.Color);
-    canvas->FillRect(area);
-    area = area.Inflated(-ring.Width, -ring.Width);
+    canvas->FillRegion(TRegion(area) - TRegion(inside));
+    area = inside;
   }
   canvas->Brush.SetColor(FLook.ColorInside);
   canvas->FillRect(area);

@@ -6,7 +6,7 @@
 
 namespace {
 
-// A trend chart can be dragged to a negative position, where this rounding is a pixel out.
+// Comes out a pixel high for a negative position, which only a trend chart can be dragged to.
 int RoundFloat(float value) { return AddHalfAndTruncate(value); }
 
 }  // namespace
@@ -24,13 +24,15 @@ void TGaugeLayout::DropDestroyed() { Remove(nullptr); }
 
 TGaugeList TGaugeLayout::GetGauges() const {
   TGaugeList gauges;
-  for (const GaugeData& record : FRecords) gauges.push_back(record.Gauge);
+  for (const GaugeData& record : FRecords) {
+    if (record.Gauge) gauges.push_back(record.Gauge);
+  }
   return gauges;
 }
 
 TGaugeList TGaugeLayout::GetSelection() const {
   TGaugeList gauges = GetGauges();
-  std::erase_if(gauges, [](TKVMainGauge* gauge) { return !gauge || !gauge->GetSelected(); });
+  std::erase_if(gauges, [](TKVMainGauge* gauge) { return !gauge->GetSelected(); });
   return gauges;
 }
 

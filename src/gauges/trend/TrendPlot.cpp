@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "common/CurveReducer.h"
 #include "platform/core/Text.h"
 
 namespace {
@@ -149,25 +148,28 @@ void TTrendPlot::DrawLines(const TSampleStore& samples, std::span<const TColor> 
   while (first + 1 < times.size() && !(times[first + 1] >= FWindow.Start)) ++first;
   if (first + 1 >= times.size() || FWindow.Axis.Divisions == 0) return;
 
-  const TRect& plot = FStrip.Area;
-  std::vector<int> columns(times.size() - first);
-  std::ranges::transform(times.subspan(first), columns.begin(), [&](double time) {
-    return TruncateToPixel((time - FWindow.Start) / FWindow.Axis.Seconds * plot.Width() +
-                           plot.Left);
-  });
-
-  TCurveReducer curve;
+  const TValueStrip timeStrip{FStrip.Area, 0, FWindow.Axis.Seconds, boHorizontal};
+  std::vector<TPoint> points(times.size() - first);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    points[i].X = timeStrip.PixelOf(times[first + i] - FWindow.Start);
+  }
   for (int line = 0; line < std::ssize(colors); ++line) {
     FCanvas->Pen = {.Color = colors[line]};
-    const std::span<const double> values = samples.GetValues(line);
-    for (std::size_t i = first; i < times.size(); ++i) {
-      if (std::isunordered(times[i], values[i])) {
-        curve.DrawAndClear(FCanvas);
-      } else {
-        curve.Add({columns[i - first], FStrip.PixelOf(values[i])});
-      }
+    DrawLine(points, times.subspan(first), samples.GetValues(line).subspan(first));
+  }
+}
+
+// The points come with their columns, and get their rows here.
+void TTrendPlot::DrawLine(std::span<TPoint> points, std::span<const double> times,
+                          std::span<const double> values) const {
+  const TValueStrip strip = FStrip;  // a local, which the stores below cannot be taken to change
+  for (std::size_t start = 0; start < points.size();) {
+    std::size_t end = start;
+    for (; end < points.size() && !std::isunordered(times[end], values[end]); ++end) {
+      points[end].Y = strip.PixelOf(values[end]);
     }
-    curve.DrawAndClear(FCanvas);
+    FCanvas->Polyline(points.subspan(start, end - start));
+    start = end + 1;
   }
 }
 

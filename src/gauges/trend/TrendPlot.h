@@ -35,6 +35,8 @@ class TTrendPlot {
   void DrawDottedRows() const;
   void DrawTimeAxis(bool dottedGrid) const;
   void DrawDottedColumn(int division) const;
+  void DrawLine(std::span<TPoint> points, std::span<const double> times,
+                std::span<const double> values) const;
   int RowOf(int division) const;
   int ColumnOf(int division) const;
 
