@@ -1,6 +1,9 @@
 #include "platform/graphics/Color.h"
 
 #include <algorithm>
+#include <charconv>
+
+#include "platform/core/Text.h"
 
 namespace {
 
@@ -71,4 +74,17 @@ std::optional<std::string_view> ColorToName(TColor color) {
 std::optional<TColor> NameToColor(std::string_view name) {
   const NamedColor* found = Find(name, &NamedColor::Name);
   return found ? std::optional(found->Color) : std::nullopt;
+}
+
+AnsiString ColorToString(TColor color) {
+  const std::optional<std::string_view> name = ColorToName(color);
+  return name ? AnsiString(*name) : Format("$%08X", color);
+}
+
+std::optional<TColor> StringToColor(std::string_view text) {
+  if (!text.starts_with('$')) return NameToColor(text);
+  std::uint32_t value = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data() + 1, end, value, 16);
+  return error == std::errc() && stop == end ? std::optional(TColor{value}) : std::nullopt;
 }

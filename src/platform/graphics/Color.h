@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/core/AnsiString.h"
+
 enum TColor : std::uint32_t {
   clBlack = 0x000000,
   clMaroon = 0x000080,
@@ -62,3 +64,7 @@ TColor ColorToRGB(TColor color);
 // The names of the constants above, as form files spell them.
 std::optional<std::string_view> ColorToName(TColor color);
 std::optional<TColor> NameToColor(std::string_view name);
+
+// The name, or "$" and eight hexadecimal digits for a colour without one.
+AnsiString ColorToString(TColor color);
+std::optional<TColor> StringToColor(std::string_view text);

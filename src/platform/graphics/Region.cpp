@@ -32,10 +32,12 @@ TRegion::TRegion(QRegion pixels) : FPixels(std::make_shared<const QRegion>(std::
 
 TRegion::TRegion(const TRect& rect) : TRegion(PixelsOf(rect)) {}
 
-TRegion TRegion::Ellipse(const TRect& box) {
-  return raster::Gather(std::bind_front(raster::ScanInterior, raster::Figure::Ellipse(box)),
-                        kWorld);
+TRegion TRegion::RoundRect(const TRect& box, TSize cornerEllipse) {
+  const raster::Figure figure = raster::Figure::Rounded(box, cornerEllipse);
+  return raster::Gather(std::bind_front(raster::ScanInterior, figure), kWorld);
 }
+
+TRegion TRegion::Ellipse(const TRect& box) { return RoundRect(box, box.Normalized().Size()); }
 
 TRegion TRegion::Polygon(std::span<const TPoint> points) {
   return raster::Gather(std::bind_front(raster::ScanPolygon, points, raster::FillRule::Winding),

@@ -15,6 +15,7 @@ class TRegion {
   TRegion() = default;
   explicit TRegion(const TRect& rect);
 
+  static TRegion RoundRect(const TRect& box, TSize cornerEllipse);
   static TRegion Ellipse(const TRect& box);
   static TRegion Polygon(std::span<const TPoint> points);
   static TRegion FromRects(std::span<const TRect> rects);

@@ -13,6 +13,10 @@ TScreen& Screen() {
   return screen;
 }
 
+TRect TScreen::GetDesktopRect() const {
+  return FromQt(QGuiApplication::primaryScreen()->geometry());
+}
+
 TRect TScreen::GetWorkArea() const {
   return FromQt(QGuiApplication::primaryScreen()->availableGeometry());
 }

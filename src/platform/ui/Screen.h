@@ -8,6 +8,7 @@
 
 class TScreen {
  public:
+  TRect GetDesktopRect() const;
   TRect GetWorkArea() const;
   TPoint GetCursorPos() const;
   void SetCursorPos(TPoint position);

@@ -28,6 +28,12 @@ void ForEachPart(const TFont&, auto visit) {
   visit("Color", &TFont::Color);
 }
 
+void ForEachPart(const TPen&, auto visit) {
+  visit("Color", &TPen::Color);
+  visit("Style", &TPen::Style);
+  visit("Width", &TPen::Width);
+}
+
 template <class T>
 class Publish {
   template <class Getter>
