@@ -1,0 +1,194 @@
+#include "rungraph/scale/AxisScales.h"
+
+#include <cmath>
+#include <limits>
+
+#include "common/Rounding.h"
+#include "platform/core/Text.h"
+#include "platform/graphics/Geometry.h"
+
+namespace {
+
+constexpr double kPixelsPerInch = 96;
+constexpr double kDivisionPixels = 0.75 * kPixelsPerInch;
+constexpr float kFallbackStep = 10;
+constexpr float kEndless = std::numeric_limits<float>::infinity();
+
+TAxisRange Finite(TAxisRange range) {
+  constexpr TAxisRange kDefault;
+  return {ValidFloat(range.Min) ? range.Min : kDefault.Min,
+          ValidFloat(range.Max) ? range.Max : kDefault.Max};
+}
+
+bool HasManualLimits(int axis, const TScaleSubject& subject) {
+  return subject.HasRuns && IsYAxis(axis) && subject.Data.AxisManual[axis];
+}
+
+void StartAfresh(TChannel& channel) {
+  channel.XOffset = channel.YOffset = 0;
+  channel.SavedYMax = channel.YMax;
+  channel.SavedYMin = channel.YMin;
+  channel.SavedXMax = channel.XMax;
+  channel.SavedXMin = channel.XMin;
+}
+
+void KeepTicksInside(TAxisScale& scale) {
+  scale.NumDivsInside = scale.NumDivs;
+  if (scale.Ticks.Min < scale.Shown.Min) {
+    scale.Ticks.Min += scale.TickStep;
+    --scale.NumDivsInside;
+  }
+  if (scale.Ticks.Max > scale.Shown.Max) {
+    scale.Ticks.Max -= scale.TickStep;
+    --scale.NumDivsInside;
+  }
+}
+
+}  // namespace
+
+bool HasScale(const TGphData& data, int axis) {
+  if (axis == kXAxis || data.IsLineUsed(axis)) return true;
+  return IsLeftAxis(axis) && !data.IsLineUsed(PartnerOf(axis));
+}
+
+int PrimaryAxisOf(const TGphData& data, int graph) {
+  return HasScale(data, LeftAxisOf(graph)) ? LeftAxisOf(graph) : RightAxisOf(graph);
+}
+
+AnsiString TAxisScale::FormatLabel(double value) const {
+  return Format(ScaleSteps[ScaleIndex].AxisLabelFormat, value);
+}
+
+void TAxisScales::Fit(int axis, int pixels, const TScaleSubject& subject) {
+  const TTickNumbers ticks = Scale_Axis(axis, pixels, subject);
+  TAxisScale& scale = FAxes[axis];
+  const double step = scale.TickStep;
+  scale.NumDivs = static_cast<float>(ClampedDifference(ticks.Top, ticks.Bottom));
+  scale.Ticks = TAxisRange::Between(ticks.Bottom * step, ticks.Top * step);
+  if (Options.SnapToScale) scale.Full = scale.Ticks;
+  scale.Shown = scale.Full;
+  scale.PixelsPerUnit = static_cast<float>(scale.Shown.PixelsPerUnit(pixels));
+  KeepTicksInside(scale);
+  if (scale.NumDivs == 0) scale.NumDivs = 1;
+}
+
+TAxisRange TAxisScales::SelectScale(int axis, const TScaleSubject& subject) {
+  const TAxisRange range = ChooseRange(axis, subject).WithSpanOfAtLeast(subject.Data.MinXStep);
+  SetLinkedRange(axis, range, subject.Data);
+  return range;
+}
+
+TAxisRange TAxisScales::ChooseRange(int axis, const TScaleSubject& subject) const {
+  const TGphData& data = subject.Data;
+  if (!subject.HasRuns || !data.IsLineUsed(axis)) {
+    return Options.AutoScaling ? TAxisRange() : Finite(FAxes[axis].Full);
+  }
+
+  const auto rangeOf = [&](int each) {
+    return Options.AutoScaling ? TAxisRange{data.AxisMin[each], data.AxisMax[each]}
+                               : FAxes[each].Full;
+  };
+  TAxisRange range = rangeOf(axis);
+  if (IsLinked(axis, data) && data.IsLineUsed(PartnerOf(axis))) {
+    range = range.United(rangeOf(PartnerOf(axis)));
+  }
+  if (!Options.AutoScaling) return range;
+
+  if (!HasManualLimits(axis, subject)) range = range.WithMargin(Options.Buffer);
+  if (!Options.ShowNegative && IsYAxis(axis)) range.Min = std::max(range.Min, 0.0F);
+  return range;
+}
+
+TTickNumbers TAxisScales::Scale_Axis(int axis, int pixels, const TScaleSubject& subject) {
+  const double span = SelectScale(axis, subject).Span();
+  const bool hasStep = pixels > 0 && span > 0;
+  if (hasStep) {
+    const int index = NearestStepIndex(kDivisionPixels / pixels * span);
+    FAxes[axis].ScaleIndex =
+        HasManualLimits(axis, subject) ? std::clamp(index - 1, 0, kIndexOfStepTwo) : index;
+  }
+  return TakeStep(axis, hasStep, subject);
+}
+
+TTickNumbers TAxisScales::Scale_Axis2(int axis, int stepPixels, int pixels,
+                                      const TScaleSubject& subject) {
+  const double span = SelectScale(axis, subject).Span();
+  const bool measurable = pixels > 0 && (IsYAxis(axis) || span > 0);
+  const double target = measurable ? span * stepPixels / pixels : FAxes[axis].TickStep;
+  if (target != 0) {
+    const int index = NearestStepIndex(target);
+    FAxes[axis].ScaleIndex =
+        HasManualLimits(axis, subject) ? std::min(index, kIndexOfStepTwo) : index;
+  }
+  return TakeStep(axis, target != 0, subject);
+}
+
+TTickNumbers TAxisScales::TakeStep(int axis, bool hasStep, const TScaleSubject& subject) {
+  TAxisScale& scale = FAxes[axis];
+  scale.TickStep =
+      hasStep && !subject.Designing ? ScaleSteps[scale.ScaleIndex].Size : kFallbackStep;
+  if (!ValidFloat(scale.Full.Max)) return {Round(100.0 / scale.TickStep), 0};
+  return {Truncate(std::ceil(CountSteps(scale.Full.Max, scale.TickStep))),
+          Truncate(std::floor(CountSteps(Finite(scale.Full).Min, scale.TickStep)))};
+}
+
+void TAxisScales::ResetScale(TGphData& data) {
+  std::array<TAxisRange, kNumAxes> ranges;
+  ranges.fill({kEndless, -kEndless});
+  for (int run = 0; run < data.GetNumRuns(); ++run) {
+    for (int index = 0; index < data.GetNumChan(run); ++index) {
+      TChannel* channel = data.GetRun(run)->GetChannel(index);
+      if (!channel) continue;
+      StartAfresh(*channel);
+      const int axis = channel->PlotLine;
+      if (!IsYAxis(axis)) continue;
+      ranges[axis] = ranges[axis].United({channel->YMin, channel->YMax});
+      ranges[kXAxis] = ranges[kXAxis].United({channel->XMin, channel->XMax});
+    }
+  }
+
+  for (int axis = 0; axis < kNumAxes; ++axis) {
+    TAxisRange range = Finite(ranges[axis]);
+    if (IsYAxis(axis) && !data.AxisManual[axis] && !Options.ShowNegative) {
+      range.Min = std::max(range.Min, 0.0F);
+    }
+    FAxes[axis].Shown = FAxes[axis].Full = range;
+  }
+  FAxes[kXAxis].Shown = FAxes[kXAxis].Shown.WithMargin(Options.Buffer);
+}
+
+void TAxisScales::manScale(int axis, TAxisRange range) {
+  FAxes[axis].Full = range;
+  if (!Options.AutoScaling) FAxes[axis].Shown = range;
+}
+
+void TAxisScales::SetLinkedRange(int axis, TAxisRange range, const TGphData& data) {
+  FAxes[axis].Full = range;
+  if (IsLinked(axis, data)) FAxes[PartnerOf(axis)].Full = range;
+}
+
+bool TAxisScales::IsLinked(int axis, const TGphData& data) const {
+  return Options.ForceScale && IsYAxis(axis) && !data.AxisManual[axis] &&
+         !data.AxisManual[PartnerOf(axis)];
+}
+
+bool TAxisScales::IsFlat(int graph) const {
+  return std::ranges::any_of(std::array{kXAxis, LeftAxisOf(graph), RightAxisOf(graph)},
+                             [this](int axis) { return FAxes[axis].Shown.Span() == 0; });
+}
+
+int TAxisScales::GetMin_Plt(int axis) const { return Truncate(FAxes[axis].Shown.Min); }
+
+bool TAxisScales::CheckPt(int axis, double x, double y, const TGphData& data) const {
+  const double slack = 10.0 * data.MinXStep;
+  return FAxes[kXAxis].Shown.Widened(slack).Surrounds(x) &&
+         FAxes[axis].Shown.Widened(slack).Surrounds(y);
+}
+
+bool TAxisScales::CrossesLines(int axis, double x1, double y1, double x2, double y2) const {
+  const auto passesAnEnd = [](double from, double to, TAxisRange range) {
+    const TRange<double> way{std::min(from, to), std::max(from, to)};
+    return way.Surrounds(range.Min) || way.Surrounds(range.Max);
+  };
+  return passesAnEnd(x1, x2, FAxes[kXAxis].Shown) || passesAnEnd(y1, y2, FAxes[axis].Shown);
+}
