@@ -1,0 +1,83 @@
+#include "rungraph/runs/RunRoster.h"
+
+#include "rungraph/OVGraph.h"
+
+TRunRoster::TRunRoster(TOVGraph& graph, TGraphModel& model)
+    : FGraph(graph), FModel(model), FList(model, [&graph](TObject*) { graph.DrawGraph(); }) {
+  HandleContainerEvents();
+}
+
+void TRunRoster::HandleContainerEvents() {
+  FModel.Data->OnAddRun = [this](TObject*) { NewRun(); };
+  FModel.Data->OnClearRuns = [this](TObject*) { RunsCleared(); };
+}
+
+void TRunRoster::SetData(std::unique_ptr<TGphData> data) {
+  if (data == FModel.Data) std::ignore = data.release();
+  if (!data) return;
+  FModel.Data = std::move(data);
+  FModel.RunCount = std::min(FModel.Data->GetNumRuns(), kMaxRuns);
+  HandleContainerEvents();
+}
+
+void TRunRoster::NewRun() {
+  const int count = FModel.Data->GetNumRuns();
+  if (count == 0 || count > kMaxRuns) return;
+  FModel.RunCount = count;
+  if (!FGraph.GetPermissions() || !FGraph.RequestData()) return;
+
+  // The host's handlers may have thrown the run out again.
+  if (FModel.RunCount == count) Seat(count - 1);
+  FGraph.SetAxisBtnTags();
+  if (FModel.RunCount == 1) StartScalesFromData();
+  if (!FGraph.GetAutoScaling()) {
+    for (int axis = 0; axis < kNumAxes; ++axis)
+      FModel.Scales[axis].Shown = FModel.Scales[axis].Full;
+    FGraph.UpdateZoom();
+  }
+  FList.DoLVIcons();
+  FGraph.DrawQuickMove();
+}
+
+void TRunRoster::StartScalesFromData() {
+  TGphData& data = *FModel.Data;
+  data.CalcAxisRanges();
+  for (int axis = 0; axis < kNumAxes; ++axis) {
+    FModel.Scales[axis].Full = {data.AxisMin[axis], data.AxisMax[axis]};
+  }
+}
+
+void TRunRoster::RunsCleared() {
+  if (!FGraph.RequestData()) return;
+  FList.Clear();
+  FModel.RunCount = 0;
+  FModel.Slots.ReleaseAll();
+  for (int axis = 0; axis < kNumAxes; ++axis) {
+    FModel.AxisButtons.SetEntry(axis, 0);
+    FGraph.SetAxisCaption(axis);
+  }
+}
+
+void TRunRoster::DeleteRun(int index) {
+  if (const TRunData* run = FModel.Data->GetRun(index)) {
+    const int slot = SlotOf(run->Pens[0]);
+    FModel.Data->DeleteRun(index);
+    if (index < FModel.RunCount) Unseat(index, slot);
+  }
+
+  const TWeak<TOVGraph> graph = &FGraph;
+  if (FModel.Data->Runs.empty()) RunsCleared();
+  if (graph && graph->GetPermissions()) FList.DoLVIcons();
+}
+
+void TRunRoster::Seat(int run) {
+  FList.Add(run);
+  if (TRunData* record = FModel.Data->GetRun(run)) FModel.Slots.Assign(*record);
+}
+
+void TRunRoster::Unseat(int run, int slot) {
+  FList.Delete(run);
+  FModel.Slots.Release(slot);
+  --FModel.RunCount;
+  if (FModel.RunCount < FModel.Data->GetNumRuns()) Seat(FModel.RunCount++);
+}
