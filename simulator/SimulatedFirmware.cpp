@@ -69,16 +69,18 @@ void SimulatedFirmware::Abandon() {
   FWrite.reset();
 }
 
-// A frame that is damaged, unknown, or for something that isn't there gets no answer.
+// A damaged frame gets no answer. One that is unknown, or for something that isn't there, is
+// refused.
 SimulatedReaction SimulatedFirmware::Begin(const SimulatedFrame& frame) {
   const FaultKind fault = FFaults.Next(frame[0]);
   if (fault == FaultKind::Unplug) return {.Unplug = true};
   if (fault == FaultKind::Garbage) return {.Answer = FFaults.MakeGarbage()};
   if (fault == FaultKind::WrongEcho)
     return {.Answer = {static_cast<std::uint8_t>(~frame[0]), kYes}};
+  if (fault == FaultKind::NoAnswer || (frame[0] ^ frame[1] ^ frame[2]) != frame[3]) return {};
 
   std::optional<Transfer> transfer = Locate(frame);
-  if (!transfer || fault == FaultKind::NoAnswer) return {};
+  if (!transfer) return {.Answer = {kNo}};
   transfer->Fault = fault;
   if (!transfer->IsWrite) return {.Answer = AnswerRead(*transfer)};
   if (fault == FaultKind::ShortAnswer) return {.Answer = {frame[0]}};
@@ -88,8 +90,6 @@ SimulatedReaction SimulatedFirmware::Begin(const SimulatedFrame& frame) {
 
 std::optional<SimulatedFirmware::Transfer> SimulatedFirmware::Locate(const SimulatedFrame& frame) {
   const auto [command, argument1, argument2, check] = frame;
-  if ((command ^ argument1 ^ argument2 ^ check) != 0) return std::nullopt;
-
   Place place = LocateCommon(command, argument1, argument2);
   if (place.empty() && argument2 == 0) place = LocateInModule(command, argument1);
   if (place.empty()) place = LocateInSlot(command, argument1, argument2);
