@@ -1,6 +1,7 @@
 #include "rungraph/OVGraph.h"
 
 #include "platform/shell/Registry.h"
+#include "rungraph/areas/GraphAreas.h"
 #include "rungraph/drawing/Bevel.h"
 #include "rungraph/drawing/CursorPainter.h"
 #include "rungraph/drawing/PlotPainter.h"
@@ -47,7 +48,7 @@ void TOVGraph::Loaded() {
   });
   FRuns.GetList().TakeOver();
   if (IsDesigning()) return;
-  CreateBoxes();
+  FBoxes.Create();
   FModel.Data->CalcAxisRanges();
 }
 
@@ -98,8 +99,7 @@ void TOVGraph::SetNumGraphs(int count) {
 }
 
 void TOVGraph::SetLabelType(int type) {
-  constexpr int kLastType = 5;
-  if (type != FLabelType) SetLook(FLabelType, type >= 0 && type <= kLastType ? type : 0);
+  if (type != FLabelType) SetLook(FLabelType, type >= lkNone && type <= lkAreas ? type : lkNone);
 }
 
 void TOVGraph::SetReadOnly(bool readOnly) {
@@ -159,7 +159,7 @@ void TOVGraph::LoadStrings() {
   TStringList texts = FLoadStringsHook ? TStringList() : TGraphTexts::Defaults();
   if (!Fire(FLoadStringsHook, texts, TGraphTexts::kCount)) return;
   FModel.Texts.Assign(std::move(texts));
-  RetitleBoxes();
+  FBoxes.Retitle();
 }
 
 void TOVGraph::SetIDLabel(int index, const AnsiString& text) {
@@ -192,9 +192,8 @@ bool TOVGraph::Render(TBitmap& picture, TBackdrop backdrop) {
 
   const TWeak<TOVGraph> self = this;
   TCanvas* canvas = picture.GetCanvas();
-  if (FModel.Area.IsActive()) DrawAreaEnds(canvas);
+  DrawAreaBounds(canvas, FModel);
   DrawCursor(canvas);
-  OverlayQuickMove(canvas);
   DrawLabels();
   return self != nullptr;
 }
@@ -230,7 +229,7 @@ void TOVGraph::DrawCursor(TCanvas* canvas) {
     TCursorPainter(canvas, FModel, medium, FModel.Layout.GetShownRects()).DrawCrsr(FModel.Cursor.X);
     FMouse.ForgetHover();
   }
-  OverlayMagnifier(canvas, shown);
+  FBoxes.Follow(canvas, shown);
 }
 
 // The picture is out of date when the control was hidden or being loaded at its last resize.
@@ -251,7 +250,6 @@ void TOVGraph::WMSize() {
   const TWeak<TOVGraph> self = this;
   DrawGraph();
   if (self) DrawQuickMove();
-  if (self) DrawMagnifier();
 }
 
 TPoint TOVGraph::Graph2Screen(int axis, double x, double y) const {
@@ -379,7 +377,9 @@ TMetafile TOVGraph::Metafile() {
 
 void TOVGraph::DrawGraphTo(TCanvas* canvas) {
   TBitmap picture;
-  if (canvas && Render(picture, TBackdrop::White)) canvas->Draw({}, picture);
+  if (!canvas || !Render(picture, TBackdrop::White)) return;
+  FBoxes.PaintTo(picture.GetCanvas());
+  canvas->Draw({}, picture);
 }
 
 void TOVGraph::DrawGraphToCanvas(TCanvas* canvas) {
@@ -396,22 +396,15 @@ void TOVGraph::DrawGraphTo3(TCanvas* canvas, const TRect& rect, int penWidth) {
   if (self) TPagePainter(canvas, FModel, rect, penWidth).Draw(FLabelBoxes);
 }
 
-// Labels, areas and the floating boxes
+// Labels and areas
 
-void TOVGraph::CreateBoxes() {}
+void TOVGraph::DrawLabels() {
+  const auto kind = FModel.Data->Runs.empty() ? lkNone : static_cast<TLabelKind>(FLabelType);
+  if (kind != lkHost || Fire(OnUpdateCustomLabels, this)) FLabels.Arrange(kind);
+}
 
-void TOVGraph::RetitleBoxes() {}
+void TOVGraph::CalcAreaUnderCurve() { MeasureAreas(FModel); }
 
-void TOVGraph::DrawQuickMove() {}
-
-void TOVGraph::DrawMagnifier() {}
-
-void TOVGraph::DrawAreaEnds(TCanvas*) {}
-
-void TOVGraph::CalcAreaUnderCurve() {}
-
-void TOVGraph::OverlayMagnifier(TCanvas*, bool) {}
-
-void TOVGraph::OverlayQuickMove(TCanvas*) {}
-
-void TOVGraph::DrawLabels() {}
+void TOVGraph::DrawAreas(int graph, TCanvas* canvas) const {
+  if (canvas) FillAreas(canvas, FModel, graph);
+}

@@ -12,10 +12,11 @@
 #include "platform/graphics/Metafile.h"
 #include "rungraph/GraphModel.h"
 #include "rungraph/Palette.h"
+#include "rungraph/boxes/FloatingBoxes.h"
 #include "rungraph/channels/ChannelSelector.h"
 #include "rungraph/drawing/ScreenPainter.h"
 #include "rungraph/interaction/GraphMouse.h"
-#include "rungraph/labels/LabelBoxes.h"
+#include "rungraph/labels/LabelArranger.h"
 #include "rungraph/runs/RunRoster.h"
 
 using TLabelClickEvent = std::function<void(TObject* sender, int errorCode)>;
@@ -154,8 +155,20 @@ class TOVGraph : public TCustomControl, public TGraphFields {
   bool CtrlSelectLine(TColor color, int graph);
   void UnselectAll();
 
-  // Areas.
+  // Labels. The new box is hidden and empty; LabelType 4 places it and leaves the rest to the host.
+  TMultiLabel* AddLabel() { return FLabelBoxes.Add(); }
+  void DrawLabels();
+  AnsiString GetConditionsString(int run) const { return ConditionsText(FModel, run); }
+
+  // Areas. After GetAreaUnderCurve, the next two clicks in a graph place the bounds.
+  void GetAreaUnderCurve() { FModel.Area.Start(); }
   void CalcAreaUnderCurve();
+  // With the graph's top-left corner at the canvas's origin.
+  void DrawAreas(int graph, TCanvas* canvas) const;
+
+  // Null until the graph has been loaded, and in the designer.
+  TQMBox* GetQuickMoveBox() const { return FBoxes.GetQuickMoveBox(); }
+  TMagBox* GetMagBox() const { return FBoxes.GetMagBox(); }
 
   // Export, at the control's size: with and without what floats over the graphs.
   TMetafile Metafile();
@@ -179,7 +192,8 @@ class TOVGraph : public TCustomControl, public TGraphFields {
   bool RequestData() { return Fire(OnRequestData, this); }  // false as for GetPermissions
   void CalcAllExtents();
   void UpdateGearRatios() { FRuns.GetList().UpdateGearRatios(); }
-  void DrawQuickMove();
+  void DrawQuickMove() { FBoxes.DrawQuickMove(); }
+  void RunsChanged() { FBoxes.RunsChanged(); }
 
   TNotifyEvent OnAutoScalingChange;
   TNotifyEvent OnForceScaleChange;
@@ -219,24 +233,18 @@ class TOVGraph : public TCustomControl, public TGraphFields {
   void DrawCursor(TCanvas* canvas);
   void Present();
 
-  void CreateBoxes();
-  void RetitleBoxes();
-  void DrawMagnifier();
-  void DrawAreaEnds(TCanvas* canvas);
-  void OverlayMagnifier(TCanvas* canvas, bool cursorShown);
-  void OverlayQuickMove(TCanvas* canvas);
-  void DrawLabels();
-
   TGraphModel FModel{*this, *this};
   TRunRoster FRuns{*this, FModel};
   TChannelSelector FChannels{*this, FModel};
   TGraphZoom FZoom{*this, FModel};
   TGraphMouse FMouse{*this, FModel, FZoom};
   TLabelBoxes FLabelBoxes{*this, [this](TObject*) { FMouse.ForgetHover(); }};
+  TLabelArranger FLabels{FLabelBoxes, FModel};
+  TFloatingBoxes FBoxes{*this};
   TScreenPainter FPainter{FModel};
   TBitmap FBackBuffer;
 
   std::array<AnsiString, 3> FIDLabels;
-  int FLabelType = 0;
+  int FLabelType = lkNone;
   bool FReadOnly = false;
 };

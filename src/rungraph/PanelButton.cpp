@@ -5,6 +5,7 @@
 #include "common/Rounding.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/model/Publish.h"
+#include "rungraph/InRect.h"
 
 namespace {
 

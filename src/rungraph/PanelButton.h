@@ -54,11 +54,6 @@ class TPanelButton : public TPanel {
 
   // Of the raw value: a system colour is not looked up.
   static int GrayScale(TColor color);
-  // All four edges count as inside.
-  static bool InRect(const TRect& rect, TPoint point) {
-    return TRect{rect.Left, rect.Top, ClampedSum(rect.Right, 1), ClampedSum(rect.Bottom, 1)}
-        .Contains(point);
-  }
 
   TPanelButtonStyle Style = pbsButton;
   TWeak<TPopupMenu> DropdownMenu;

@@ -4,20 +4,14 @@
 
 #include "platform/ui/Screen.h"
 #include "rungraph/OVGraph.h"
+#include "rungraph/interaction/ZoomBox.h"
 #include "rungraph/runs/LineSelection.h"
 
 namespace {
 
-// In pixels; the first two are the sum of a width and a height.
+// In pixels; the first is the sum of a width and a height.
 constexpr int kLongestClick = 10;
-constexpr int kLargestIgnoredBox = 14;
 constexpr int kSplitDeadBand = 5;
-
-constexpr TCursor kMagnifierCursor{22};
-constexpr TCursor kMovingHandCursor{23};
-
-TRect BoxBetween(TPoint a, TPoint b) { return TRect{a.X, a.Y, b.X, b.Y}.Normalized(); }
-int WidthPlusHeight(const TRect& box) { return ClampedSum(box.Width(), box.Height()); }
 
 }  // namespace
 
@@ -172,7 +166,7 @@ void TGraphMouse::Leave() {
 void TGraphMouse::BoxZoom(TPoint corner, TPoint opposite) {
   ReturnToIdle();
   const TRect box = BoxBetween(corner, opposite);
-  if (WidthPlusHeight(box) <= kLargestIgnoredBox) return FGraph.DrawGraph();
+  if (IsTinyBox(box)) return FGraph.DrawGraph();
   ForgetHover();
   FZoom.ZoomToBox(FZoomGraph, box);
 }
@@ -206,12 +200,7 @@ void TGraphMouse::DragSplit(int split, int y) {
 }
 
 void TGraphMouse::DrawOverlays(TCanvas* canvas) const {
-  if (FBoxEnd) {
-    canvas->Pen = {.Mode = pmNotXor};
-    canvas->Brush.SetStyle(bsClear);
-    canvas->Rectangle(BoxBetween(FDown, *FBoxEnd));
-    canvas->Pen = {};
-  }
+  if (FBoxEnd) DrawRubberBand(canvas, BoxBetween(FDown, *FBoxEnd));
   if (FCoords) FCoords->Draw(canvas);
 }
 

@@ -4,13 +4,8 @@
 
 #include <span>
 
+#include "rungraph/InRect.h"
 #include "rungraph/layout/GraphRatios.h"
-
-// Unlike TRect::Contains, all four edges are inside.
-constexpr bool InRect(const TRect& rect, TPoint point) {
-  return rect.Left <= point.X && point.X <= rect.Right && rect.Top <= point.Y &&
-         point.Y <= rect.Bottom;
-}
 
 struct TGraphLayout {
   static constexpr int kNone = -1;

@@ -15,21 +15,22 @@ AnsiString GearRatioText(const TRunData& run) {
   return ValidFloat(ratio) && ratio != 1 ? Format("%.2f", ratio) : "N/A";
 }
 
-TBitmap DrawSwatch(TColor left, TColor right, bool struckThrough) {
+}  // namespace
+
+TBitmap RunSwatch(const TGraphModel& model, int run) {
   constexpr int kSide = 16;
   TBitmap swatch(TSize{kSide, kSide});
   TCanvas* canvas = swatch.GetCanvas();
-  canvas->Brush = TBrush(left);
+  canvas->Brush = TBrush(model.GetLinePen(run, 0).Color);
   canvas->FillRect({0, 0, kSide / 2, kSide});
-  canvas->Brush = TBrush(right);
+  canvas->Brush = TBrush(model.GetLinePen(run, 1).Color);
   canvas->FillRect({kSide / 2, 0, kSide, kSide});
   canvas->Brush = TBrush(clBlack);
   canvas->FrameRect(swatch.GetRect());
-  if (struckThrough) canvas->Line({0, 0}, {kSide, kSide});
+  const TRunData* record = model.Data->GetRun(run);
+  if (record && record->Marked) canvas->Line({0, 0}, {kSide, kSide});
   return swatch;
 }
-
-}  // namespace
 
 TRunListView::TRunListView(TGraphModel& model, TNotifyEvent redraw) : FModel(model) {
   FListViewTimer.SetEnabled(false);
@@ -114,9 +115,7 @@ void TRunListView::DoLVIcons() {
   if (!FRunImages) return;
   FRunImages->Clear();
   for (int run = 0; run < FModel.RunCount; ++run) {
-    const TRunData* record = FModel.Data->GetRun(run);
-    FRunImages->Add(DrawSwatch(FModel.GetLinePen(run, 0).Color, FModel.GetLinePen(run, 1).Color,
-                               record && record->Marked));
+    FRunImages->Add(RunSwatch(FModel, run));
     EditItem(run, [=](TListItem& item) { item.ImageIndex = run; });
   }
 }

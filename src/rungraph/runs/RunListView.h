@@ -8,6 +8,9 @@
 #include "platform/widgets/ListView.h"
 #include "rungraph/GraphModel.h"
 
+// The colours of the run's left and right lines, struck through when the run is marked.
+TBitmap RunSwatch(const TGraphModel& model, int run);
+
 class TRunListView {
  public:
   // `redraw` is called shortly after the selection has changed.

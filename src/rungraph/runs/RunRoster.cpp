@@ -16,6 +16,7 @@ void TRunRoster::SetData(std::unique_ptr<TGphData> data) {
   if (data == FModel.Data) std::ignore = data.release();
   if (!data) return;
   FModel.Data = std::move(data);
+  FGraph.RunsChanged();
   FModel.RunCount = std::min(FModel.Data->GetNumRuns(), kMaxRuns);
   HandleContainerEvents();
 }
@@ -24,6 +25,7 @@ void TRunRoster::NewRun() {
   const int count = FModel.Data->GetNumRuns();
   if (count == 0 || count > kMaxRuns) return;
   FModel.RunCount = count;
+  FGraph.RunsChanged();
   if (!FGraph.GetPermissions() || !FGraph.RequestData()) return;
 
   // The host's handlers may have thrown the run out again.
@@ -51,6 +53,7 @@ void TRunRoster::RunsCleared() {
   if (!FGraph.RequestData()) return;
   FList.Clear();
   FModel.RunCount = 0;
+  FGraph.RunsChanged();
   FModel.Slots.ReleaseAll();
   for (int axis = 0; axis < kNumAxes; ++axis) {
     FModel.AxisButtons.SetEntry(axis, 0);
@@ -62,6 +65,7 @@ void TRunRoster::DeleteRun(int index) {
   if (const TRunData* run = FModel.Data->GetRun(index)) {
     const int slot = SlotOf(run->Pens[0]);
     FModel.Data->DeleteRun(index);
+    FGraph.RunsChanged();
     if (index < FModel.RunCount) Unseat(index, slot);
   }
 
