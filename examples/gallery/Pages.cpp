@@ -1,5 +1,6 @@
 #include "gallery/Pages.h"
 
+#include "gallery/pages/ControlsPage.h"
 #include "gallery/pages/GaugesPage.h"
 #include "gallery/pages/EditorPage.h"
 #include "gallery/pages/PlatformPage.h"
@@ -13,6 +14,7 @@ TForm* Open() {
 }
 
 constexpr TGalleryPage kPages[] = {
+    {"controls", Open<TControlsPage>},
     {"gauges", Open<TGaugesPage>},
     {"platform", Open<TPlatformPage>},
     {"editor", Open<TEditorPage>},
