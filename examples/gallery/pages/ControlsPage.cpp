@@ -75,7 +75,8 @@ const TClassInfo& TControlsPage::Class() {
                                      .Handler("OptionClick", &T::OptionClick)
                                      .Handler("EnrichmentClick", &T::EnrichmentClick)
                                      .Handler("GraphDrag", &T::GraphDrag)
-                                     .Handler("ResizerResize", &T::ResizerResize);
+                                     .Handler("ResizerResize", &T::ResizerResize)
+                                     .Handler("ResizerCanChildResize", &T::ResizerCanChildResize);
   return info;
 }
 
@@ -127,4 +128,9 @@ void TControlsPage::GraphDrag(TObject*, int line, int point, float& value) {
 
 void TControlsPage::ResizerResize(float heightMult, float widthMult) {
   Status->SetPanelText(kScalePanel, Format("Scaled %f \u00D7 %f", widthMult, heightMult));
+}
+
+// Glyphs don't scale, so their button only moves.
+void TControlsPage::ResizerCanChildResize(TObject* child, bool&, bool& resize) {
+  resize = child != CloseButton;
 }

@@ -40,4 +40,5 @@ class TControlsPage : public TForm {
   void EnrichmentClick(TObject* sender);
   void GraphDrag(TObject* sender, int line, int point, float& value);
   void ResizerResize(float heightMult, float widthMult);
+  void ResizerCanChildResize(TObject* child, bool& move, bool& resize);
 };

@@ -152,7 +152,8 @@ void TSimpleGraph::DrawTitles(TCanvas* canvas, const TRect& client) const {
 
 void TSimpleGraph::DrawGrid(TCanvas* canvas, const TRect& plot) {
   if (FData.GetSeriesCount() == 0) return canvas->FillRect(plot);
-  FPrimaryScale = GetAxesPainter(canvas, plot.Height(), FPlot.Height()).DrawGrid(plot, FData);
+  const TRect bounded = plot.Intersected({-kMaxPixel, -kMaxPixel, kMaxPixel, kMaxPixel});
+  FPrimaryScale = GetAxesPainter(canvas, plot.Height(), FPlot.Height()).DrawGrid(bounded, FData);
 }
 
 void TSimpleGraph::DrawZoomImage(TCanvas* canvas, const TRect& rect) {
