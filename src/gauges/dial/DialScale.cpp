@@ -54,13 +54,6 @@ TDialScale ChooseStep(const TDialScaleRequest& request) {
 
 }  // namespace
 
-double rnd_div(double dividend, double divisor) {
-  double whole = 0;
-  const double fraction = std::modf(dividend / divisor, &whole);
-  if (std::abs(fraction) <= 0.00001) return whole;
-  return dividend >= 0 ? whole + 1 : whole - 1;
-}
-
 TDialScale CalcStep(const TDialScaleRequest& request) {
   TDialScale scale = ChooseStep(request);
   const double caution = (scale.HiDangerEndVal - scale.LoEndVal) * kCautionShare;

@@ -93,6 +93,3 @@ struct TDialScaleRequest {
 
 // The scale of the smallest step whose labels fit along the arc.
 TDialScale CalcStep(const TDialScaleRequest& request);
-
-// The quotient as a whole number, rounded away from zero unless it is at most 0.00001 beyond one.
-double rnd_div(double dividend, double divisor);

@@ -3,14 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "common/Rounding.h"
 #include "platform/core/Text.h"
-
-namespace {
-
-constexpr double kNegligible = 0.00001;
-
-}  // namespace
 
 int NearestStepIndex(double target) {
   constexpr int kLast = ScaleSteps.size() - 1;
@@ -32,18 +25,12 @@ double CountSteps(double value, double step) {
   return CompareFloat(value, nearest * step) ? nearest : RoundNumber(value / step, 0.0001);
 }
 
-int rnd_div(double dividend, double divisor) {
-  double whole = 0;
-  const double fraction = std::modf(dividend / (divisor == 0 ? 1 : divisor), &whole);
-  if (std::abs(fraction) <= kNegligible) return Truncate(whole);
-  return Truncate(dividend >= 0 ? whole + 1 : whole - 1);
-}
-
 bool CompareFloat(double a, double b) {
   return a == 0 ? b == 0 : std::abs((a - b) / a) <= std::numeric_limits<float>::epsilon();
 }
 
 AnsiString Lbl2Str(double value, float step) {
+  constexpr double kNegligible = 0.00001;
   int decimals = 0;
   for (float rest = std::abs(step); rest > 0 && rest + kNegligible < 1; rest *= 10) ++decimals;
   return Format("%." + IntToStr(decimals) + "f", value);

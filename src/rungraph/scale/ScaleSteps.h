@@ -38,9 +38,6 @@ double RoundNumber(double value, double unit);
 // single precision allows gives a whole number.
 double CountSteps(double value, double step);
 
-// Divides, and rounds away from zero. A divisor of 0 counts as 1.
-int rnd_div(double dividend, double divisor);
-
 // Equal as far as single precision tells.
 bool CompareFloat(double a, double b);
 

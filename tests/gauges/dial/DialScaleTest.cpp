@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Numbers.h"
 #include "gauges/dial/DialScale.h"
 
 namespace {
