@@ -3,7 +3,9 @@
 #include "gallery/pages/ControlsPage.h"
 #include "gallery/pages/GaugesPage.h"
 #include "gallery/pages/EditorPage.h"
+#include "gallery/pages/GaugesPage.h"
 #include "gallery/pages/PlatformPage.h"
+#include "gallery/pages/RunGraphPage.h"
 #include "platform/ui/Application.h"
 
 namespace {
@@ -18,6 +20,7 @@ constexpr TGalleryPage kPages[] = {
     {"gauges", Open<TGaugesPage>},
     {"platform", Open<TPlatformPage>},
     {"editor", Open<TEditorPage>},
+    {"rungraph", Open<TRunGraphPage>},
 };
 
 }  // namespace
