@@ -155,8 +155,8 @@ DeviceResult HIDDevice::Reinitialise() {
     FLengths = FConnection->GetReportLengths();
     SetBaudRate(FBaudRate);
   }
-  FReinitialiseDue = false;
   Sleep(kSettleTime);
+  FReinitialiseDue = false;  // only now, or this wait would count as the next silence
   return drOk;
 }
 
