@@ -20,6 +20,10 @@ std::unique_ptr<QApplication> StartQt() {
   static char name[] = "surgefeed";
   static char* arguments[] = {name, nullptr};
   static int count = 1;
+  // Our windows shape and place themselves, which X allows and Wayland doesn't.
+  if (qEnvironmentVariableIsSet("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  }
   auto application = std::make_unique<QApplication>(count, arguments);
   QApplication::setQuitOnLastWindowClosed(false);
 
@@ -48,7 +52,9 @@ TModalResult AskUser(const TMessageBox& question) {
   box.setDefaultButton(ButtonOf(question.Buttons.back()));
   box.setEscapeButton(ButtonOf(question.Buttons.back()));
 
+  QApplication::setOverrideCursor(Qt::ArrowCursor);  // the caller may have an hourglass up
   const int pressed = box.exec();
+  QApplication::restoreOverrideCursor();
   for (TModalResult result : question.Buttons) {
     if (ButtonOf(result) == pressed) return result;
   }
