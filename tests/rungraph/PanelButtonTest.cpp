@@ -1,6 +1,7 @@
 #include <set>
 
 #include "rungraph/PanelButton.h"
+#include "support/Pictures.h"
 #include "support/PublishedProperties.h"
 #include "support/UiTest.h"
 #include "support/UserInput.h"
@@ -9,17 +10,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// The bounds of the pixels that differ from the background.
-TRect InkOf(const TBitmap& picture, TColor background) {
-  TRegion ink;
-  for (int y = 0; y < picture.GetHeight(); ++y) {
-    for (int x = 0; x < picture.GetWidth(); ++x) {
-      if (picture.GetPixel({x, y}) != background) ink = ink | TRegion(TRect::At({x, y}, {1, 1}));
-    }
-  }
-  return ink.GetBounds();
-}
 
 class PanelButtonTest : public UiTest {
  protected:
@@ -169,7 +159,7 @@ TEST_F(PanelButtonTest, TheCaptionIsCentredAtAnyAngle) {
     EXPECT_NEAR(Button.CaptionWidth(), expected.Width, 1);
     EXPECT_NEAR(Button.CaptionHeight(), expected.Height, 1);
 
-    const TRect ink = InkOf(Button.Snapshot(), clWhite);
+    const TRect ink = BoundsOfInk(Button.Snapshot(), clWhite);
     EXPECT_EQ(ink.Width() > ink.Height(), angle == 0);
     EXPECT_NEAR(ink.Center().X, 60, 2);
     EXPECT_NEAR(ink.Center().Y, 60, 2);
@@ -205,7 +195,7 @@ TEST_F(PanelButtonTest, PaintsItselfOnAnotherCanvasAtItsBounds) {
 
   TBitmap expected({300, 300});
   expected.GetCanvas()->Draw({100, 100}, Button.Snapshot());
-  EXPECT_EQ(InkOf(page, clWhite), InkOf(expected, clWhite));
+  EXPECT_EQ(BoundsOfInk(page, clWhite), BoundsOfInk(expected, clWhite));
   EXPECT_EQ(page.GetPixel({100, 105}), ColorToRGB(clBtnShadow));
   EXPECT_FALSE(page.GetCanvas()->GetClipRegion());
 }

@@ -79,10 +79,10 @@ TRunLabel AreasLabel(const TGraphModel& model, int run, int graph) {
   for (const int axis : {LeftAxisOf(graph), RightAxisOf(graph)}) {
     const TChannel* line = LineOn(model, run, axis);
     if (!line) continue;
-    (label.Name.Text.empty() ? label.Name : label.Value) = {
-        Format("%s %s %s = %f", model.Data->GetRun(run)->Caption, ChannelName(model, axis),
-               model.Texts[gtArea], line->AreaValues.Area),
-        model.GetLinePen(run, axis - 1).Color};
+    TLabelText& next = label.Name.Text.empty() ? label.Name : label.Value;
+    next.Text = Format("%s %s %s = %f", model.Data->GetRun(run)->Caption, ChannelName(model, axis),
+                       model.Texts[gtArea], line->AreaValues.Area);
+    next.Color = model.GetLinePen(run, axis - 1).Color;
   }
   return label;
 }
