@@ -51,6 +51,19 @@ bool IsSoundFirmware(const TStringList& lines) {
   return std::ranges::any_of(lines, IsSRecord) && std::ranges::none_of(lines, isDamaged);
 }
 
+bool IsText(std::string_view line) {
+  return std::ranges::all_of(line, [](char character) {
+    return (character >= ' ' && character <= '~') || (character >= '\t' && character <= '\r');
+  });
+}
+
+// A descrambler that has lost its place can find it again by chance. The records after that point
+// are sound, and only the noise before it shows that some are missing.
+bool Descramble(const TStringList& file, TStringList& lines) {
+  return !file.empty() && ZTIIIUsbEncoder(file.front()).DecodeFirmwareFile(file, lines) == 0 &&
+         std::ranges::all_of(lines, IsText);
+}
+
 }  // namespace
 
 DeviceResult LoadFirmwareFile(const AnsiString& path, TStringList& lines) {
@@ -58,8 +71,7 @@ DeviceResult LoadFirmwareFile(const AnsiString& path, TStringList& lines) {
   if (!file) return drFileMissing;
   if (!path.ends_with(".dfu")) {
     lines = *file;
-  } else if (file->empty() ||
-             ZTIIIUsbEncoder(file->front()).DecodeFirmwareFile(*file, lines) != 0) {
+  } else if (!Descramble(*file, lines)) {
     return drDecodeFailed;
   }
   return IsSoundFirmware(lines) ? drOk : drDecodeFailed;

@@ -86,6 +86,10 @@ DeviceResult ControllerMemory::StoreFeature(Feature feature, bool on) {
   return StoreSettings(page);
 }
 
+DeviceResult ControllerMemory::StoreCalibration(const ThrottleCalibration& calibration) {
+  return DoubtImageOnFailure(Protocol.Store(kWriteCalibration, {}, calibration, Image.Calibration));
+}
+
 DeviceResult ControllerMemory::FetchFirstModulePage() {
   if (DeviceResult failure = Protocol.ReadModulePage(0, Image.ModulePages[0])) return failure;
   Image.RpmLimit = Image.ModulePages[0].Get(ModulePage::kRpmLimit);

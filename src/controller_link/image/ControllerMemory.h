@@ -26,6 +26,7 @@ class ControllerMemory {
   // Writes the cached page back with one feature switched.
   DeviceResult StoreFeature(Feature feature, bool on);
 
+  DeviceResult StoreCalibration(const ThrottleCalibration& calibration);
   DeviceResult FetchFirstModulePage();
   DeviceResult StoreModulePage(int module, const ModulePage& page);
   DeviceResult FetchModuleInfo(int module);

@@ -28,6 +28,8 @@ struct DeviceImage {
   int GetModelCode() const { return ModulePages[0].Get(ModulePage::kModelCode); }
   // The engine speed of a table's RPM point.
   int GetRpm(int point) const { return kFirstRpm + point * RpmStep; }
+  int GetRpmMinimum() const { return GetRpm(0); }
+  int GetRpmMaximum() const { return GetRpm(kRpmPointCount - 1); }
 
   // 0 when the controller claims no maps, or more than there are columns.
   int GetColumnsPerMap() const;

@@ -133,7 +133,7 @@ DeviceResult ControllerSettings::StoreCalibration(ThrottleCalibration calibratio
     calibration.Set(ThrottleCalibration::kRawValues[point],
                     AddHalfAndTruncate(percent * (open - closed) / 100.0 + closed));
   }
-  return FMemory.Protocol.Store(kWriteCalibration, {}, calibration, FImage.Calibration);
+  return FMemory.StoreCalibration(calibration);
 }
 
 DeviceResult ControllerSettings::StoreInputValues() {

@@ -117,7 +117,7 @@ ZTTable TableStore::MakeBlankTable(const TableDescriptor& descriptor) const {
     if (descriptor.HasRpmPoint(point)) table.InsertRpmColumn(FImage.GetRpm(point));
   }
   if (table.GetColumnCount() == 0) {
-    table.InsertRpmColumn(kFirstRpm);
+    table.InsertRpmColumn(FImage.GetRpmMinimum());
     table.InsertRpmColumn(FImage.RpmLimit);
     table.FillRpmSteps(kDefaultRpmStep);
   }
