@@ -10,8 +10,8 @@
 #include "support/TestClock.h"
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
-constexpr auto& GetWord = SimulatedMemory::GetWord;
-constexpr auto& SetWord = SimulatedMemory::SetWord;
+inline constexpr auto& GetWord = SimulatedMemory::GetWord;
+inline constexpr auto& SetWord = SimulatedMemory::SetWord;
 
 // The controller's engine stands still, so that its memory changes only when the link writes.
 class LinkBench {

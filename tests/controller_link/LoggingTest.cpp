@@ -1,0 +1,150 @@
+#include <condition_variable>
+
+#include "LinkBench.h"
+
+using namespace testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+void StartEngine(SimulatedMemory& memory) { memory.EngineRunning = true; }
+
+bool PollUntil(Zentrac& link, const std::function<bool()>& condition) {
+  return Eventually([&] { return link.Update() == drOk && condition(); });
+}
+
+TEST(Recording, KeepsTheSamplesWithinItsWindowEvenAcrossTheWrap) {
+  for (const std::uint32_t start : {5000U, 0xFFFFFFF0U, 0x7FFFFFF0U}) {
+    TestClock clock;
+    ChannelList channels;
+    DataLog log;
+    const auto collect = [&](std::initializer_list<int> times) {
+      for (const int time : times) log.Queue({{ckThrottle, start + time, 1}});
+      log.Collect(channels);
+    };
+    EXPECT_EQ(log.StartRecording(), drNotLogging);
+    log.Start([](const std::stop_token& stop) {
+      std::mutex mutex;
+      std::unique_lock lock(mutex);
+      std::condition_variable_any().wait(lock, stop, [] { return false; });
+    });
+    collect({-900});
+
+    clock.SetTickCount(start);
+    EXPECT_EQ(log.StartRecording(), drOk);
+    collect({-1, 0, 1, 50});
+    EXPECT_FALSE(log.IsRecordingComplete());
+    clock.Advance(100ms);
+    EXPECT_EQ(log.StopRecording(), drOk);
+    EXPECT_EQ(log.StopRecording(), drNotRecording);
+    collect({-1, 99, 100, 101});
+    EXPECT_TRUE(log.IsRecordingComplete());
+    EXPECT_THAT(log.GetRecordedSamples(),
+                ElementsAre(FieldsAre(1, 1, 1), FieldsAre(1, 50, 1), FieldsAre(1, 99, 1)));
+  }
+}
+
+TEST(Logging, RecordsEveryChannelOfEveryRead) {
+  ConnectedBench bench({}, StartEngine);
+  Zentrac3Usb& link = bench.Link;
+  ASSERT_EQ(link.StartLogging(), drOk);
+  ASSERT_EQ(link.StartRecording(), drOk);
+  EXPECT_EQ(link.StartLogging(), drOk);
+  ASSERT_TRUE(PollUntil(link, [&] { return link.GetRecordedSamples().size() >= 40; }));
+
+  const std::vector<LogSample>& samples = link.GetRecordedSamples();
+  ASSERT_EQ(samples.size() % 4, 0U);
+  for (std::size_t i = 4; i < samples.size(); ++i) {
+    EXPECT_EQ(samples[i].Channel, i % 4 + 1);
+    EXPECT_GT(samples[i].Time, samples[i - 4].Time);
+    // The throttle moves by one percent with each read, so none can be missing or repeated.
+    if (i % 4 == 0) {
+      EXPECT_NEAR(std::abs(samples[i].Value - samples[i - 4].Value), 1, 0.001);
+    }
+  }
+  EXPECT_EQ(link.GetChannelValue(ckDuty), samples.back().Value);
+
+  link.Disconnect();
+  EXPECT_FALSE(link.IsLogging());
+  EXPECT_THAT(link.GetRecordedSamples(), IsEmpty());
+}
+
+TEST(Logging, EndsAfterSixFailedReadsInARowAndLosesNoSample) {
+  ConnectedBench bench;
+  std::atomic<bool> recording = false;
+  bench.Clock.OnSleep = [&](auto) { recording.wait(false); };
+  // A read of a live input has three attempts.
+  bench.Controller.AddFault({.Kind = FaultKind::WrongEcho, .Command = 34, .After = 1, .Count = 15});
+  bench.Controller.AddFault(
+      {.Kind = FaultKind::WrongEcho, .Command = 34, .After = 17, .Count = 18});
+  ASSERT_EQ(bench.Link.StartLogging(), drOk);
+  ASSERT_TRUE(Eventually([&] { return !bench.Clock.TakeSleeps().empty(); }));
+  EXPECT_EQ(bench.Link.StartRecording(), drOk);
+  recording = true;
+  recording.notify_all();
+  ASSERT_TRUE(Eventually([&] { return !bench.Link.IsLogging(); }));
+
+  EXPECT_EQ(bench.Link.Update(), drOk);
+  AnsiString reads;
+  for (const LogSample& sample : bench.Link.GetRecordedSamples()) {
+    if (sample.Channel == ckEngineSpeed) reads += sample.Value == kInfinity ? 'x' : '.';
+  }
+  EXPECT_EQ(reads, "xxxxx.xxxxxx");
+}
+
+TEST(Logging, StoppingCutsAPauseShortAndGivesUpTheRetries) {
+  // A pause between attempts would last for ever, were it not for the request to stop.
+  struct StalledClock : TClock {
+    std::uint32_t GetTickCount() override { return 0; }
+    void Sleep(std::chrono::milliseconds duration, const std::stop_token& stop) override {
+      if (duration != 1000ms) return;
+      Stalled = true;
+      EXPECT_TRUE(Eventually([&] { return stop.stop_requested(); }));
+    }
+    std::atomic<bool> Stalled = false;
+  } clock;
+  ConnectedBench bench;
+  ReplaceClock(&clock);  // until the bench puts the real one back
+  bench.Controller.EditMemory(&SimulatedMemory::AnnounceChange);
+  bench.Controller.AddFault({.Kind = FaultKind::WrongEcho, .Command = 56});
+  ASSERT_EQ(bench.Link.StartLogging(), drOk);
+  ASSERT_TRUE(Eventually([&] { return clock.Stalled.load(); }));
+
+  // Meanwhile the host neither waits nor sees half a configuration.
+  EXPECT_EQ(bench.Link.Update(), drOk);
+  EXPECT_EQ(bench.Link.GetModelCode(), 140);
+  EXPECT_EQ(bench.Link.StopLogging(), drOk);
+  EXPECT_THAT(bench.TakeCommands(), Contains(56).Times(1));
+}
+
+TEST(Logging, TheHostMayCarryOnMeanwhileAndTheCableMayBePulled) {
+  ConnectedBench bench({.MapCount = 2, .InputTypes = {{1, 1}, {2}}, .AddonSlot = 1}, StartEngine);
+  Zentrac3Usb& link = bench.Link;
+  for (int round = 0; round < 5; ++round) {
+    ASSERT_EQ(link.StartLogging(), drOk);
+    ASSERT_EQ(link.StartRecording(), drOk);
+    for (int step = 0; step < 10; ++step) {
+      bench.Controller.EditMemory(&SimulatedMemory::AnnounceChange);
+      const std::size_t recorded = link.GetRecordedSamples().size();
+      ASSERT_TRUE(PollUntil(link, [&] {
+        EXPECT_EQ(link.GetSerialNumber(1), "SIMULA000002");
+        EXPECT_THAT(link.GetChannels(), SizeIs(9));
+        EXPECT_THAT(link.GetInputChannels(1), SizeIs(2));
+        return link.GetRecordedSamples().size() > recorded;
+      }));
+      // Notes get a single attempt, which any interleaving would spoil.
+      EXPECT_EQ(link.WriteMapNotes(1, "logging"), drOk);
+      EXPECT_EQ(link.SetSurgefeed(step % 2 == 0), drOk);
+      EXPECT_EQ(link.IsSurgefeedEnabled(), step % 2 == 0);
+    }
+    EXPECT_THAT(link.GetRecordedSamples(), Each(Field(&LogSample::Value, Ne(kInfinity))));
+
+    bench.Controller.SetPlugged(false);
+    ASSERT_TRUE(Eventually([&] { return !link.GetDeviceName().empty() && link.Update() != drOk; }));
+    EXPECT_FALSE(link.IsLogging());
+    bench.Controller.SetPlugged(true);
+    ASSERT_EQ(link.Connect(bench.Path), drOk);
+  }
+}
+
+}  // namespace

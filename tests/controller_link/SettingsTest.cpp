@@ -1,0 +1,209 @@
+#include <cmath>
+
+#include "LinkBench.h"
+#include "controller_link/settings/PasswordLock.h"
+
+using namespace testing;
+
+namespace {
+
+TEST(Settings, SelectingAMap) {
+  ConnectedBench bench({.MapCount = 2});
+  EXPECT_EQ(bench.Link.SelectMap(2), drBadMap);
+  EXPECT_THAT(bench.TakeFrames(), IsEmpty());
+  EXPECT_EQ(bench.Link.SelectMap(1), drOk);
+  EXPECT_EQ(bench.Link.GetSelectedMap(), 1);
+  EXPECT_EQ(bench.Link.Update(), drOk);
+  EXPECT_EQ(bench.Link.GetActiveMap(), 1);
+}
+
+TEST(Settings, StatusValuesNeedAValidImage) {
+  ConnectedBench bench;
+  std::array<int, 3> values{};
+  EXPECT_EQ(bench.Link.SetStatusValues(-100, 5, 127), drOk);
+  const auto status = bench.GetMemory().Status;
+  EXPECT_THAT(std::vector(&status[6], &status[9]), ElementsAre(0, 105, 227));
+  EXPECT_EQ(bench.Link.GetStatusValues(values[0], values[1], values[2]), drOk);
+  EXPECT_THAT(values, ElementsAre(-100, 5, 127));
+
+  bench.Link.Disconnect();
+  EXPECT_EQ(bench.Link.GetStatusValues(values[0], values[1], values[2]), drConfigInvalid);
+  EXPECT_EQ(bench.Link.SetStatusValues(0, 0, 0), drConfigInvalid);
+}
+
+TEST(Settings, ThePercentageIsBoundedAndStoredFalling) {
+  const struct {
+    float Given;
+    int Word;
+    float Back;
+  } cases[] = {{50, 16380, 50}, {150, 0, 100}, {-5, 32760, 0}, {NAN, 32760, 0}, {1, 32432, 1}};
+  ConnectedBench bench;
+  for (const auto& row : cases) {
+    EXPECT_EQ(bench.Link.SetPercentSetting(row.Given, 200, -7), drOk);
+    const auto page = bench.GetMemory().Settings[0];
+    EXPECT_THAT(std::tuple(GetWord(page, 12), page[14], page[15]), FieldsAre(row.Word, 200, 93));
+
+    std::tuple<float, std::uint8_t, int> back;
+    EXPECT_EQ(bench.Link.GetPercentSetting(get<0>(back), get<1>(back), get<2>(back)), drOk);
+    EXPECT_THAT(back, FieldsAre(FloatNear(row.Back, 0.004), 200, -7));
+  }
+}
+
+TEST(Settings, ThePairIsCopiedToTheFirstModuleIfThereIsOne) {
+  ConnectedBench bench({.InputTypes = {{1}, {2}}},
+                       [](SimulatedMemory& memory) { memory.Settings[0][16] = 0x06; });
+  SimulatedMemory expected = bench.GetMemory();
+  for (const int module : {0, 1}) {
+    SetWord(expected.Settings[module], 10, -300);
+    SetWord(expected.Settings[module], 8, 400);
+  }
+  expected.Settings[1][16] = 0xA2;
+  EXPECT_EQ(bench.Link.SetSettingsPair(-300, 400), drOk);
+  EXPECT_TRUE(bench.GetMemory() == expected);
+  std::pair<std::int16_t, std::int16_t> pair;
+  EXPECT_EQ(bench.Link.GetSettingsPair(pair.first, pair.second), drOk);
+  EXPECT_THAT(pair, Pair(-300, 400));
+
+  EXPECT_EQ(ConnectedBench().Link.SetSettingsPair(1, 2), drOk);
+}
+
+TEST(Settings, TheAuxFeatureReachesTheModulesWithATrimInput) {
+  ConnectedBench bench({.InputTypes = {{1}, {2}, {3}, {3, 2}}},
+                       [](SimulatedMemory& memory) { SetWord(memory.Settings[1], 16, 0x1217); });
+  const auto features = [&] {
+    std::vector<int> words;
+    for (const auto& page : bench.GetMemory().Settings) words.push_back(GetWord(page, 16));
+    return words;
+  };
+  EXPECT_EQ(bench.Link.SetAuxFeature(true), drOk);
+  EXPECT_TRUE(bench.Link.IsAuxFeatureEnabled());
+  EXPECT_THAT(features(), ElementsAre(0x02, 0x12A2, 0xA0, 0xA2));
+
+  bench.ForgetTraffic();
+  EXPECT_EQ(bench.Link.SetAuxFeature(true), drOk);
+  EXPECT_THAT(bench.TakeCommands(), ElementsAre(56, 56, 56));
+
+  bench.Controller.AddFault({.Kind = FaultKind::WrongEcho, .Command = 56, .After = 1, .Count = 4});
+  EXPECT_EQ(bench.Link.SetAuxFeature(false), drBadEcho);
+  EXPECT_THAT(features(), ElementsAre(0, 0x12A2, 0xA0, 0xA0));
+}
+
+TEST(Settings, CalibrationSpreadsTheSensorsRangeOverThePoints) {
+  ConnectedBench bench;
+  const auto rawValues = [&] {
+    std::vector<int> values;
+    for (int i = 0; i < 9; ++i) values.push_back(GetWord(bench.GetMemory().Calibration, 2 * i));
+    return values;
+  };
+  EXPECT_EQ(bench.Link.SetThrottleCalibration(200, 1210), drOk);  // a sensor that falls
+  EXPECT_THAT(rawValues(), ElementsAre(1210, 1190, 1160, 1109, 1008, 806, 604, 402, 200));
+  EXPECT_EQ(bench.Link.SetThrottlePoints(std::array{0, 1}), drOk);
+  EXPECT_THAT(rawValues(), ElementsAre(1210, 1200, 1160, 1109, 1008, 806, 604, 402, 200));
+
+  std::pair<std::int16_t, std::uint16_t> ends;
+  EXPECT_EQ(bench.Link.GetThrottleCalibration(ends.first, ends.second), drOk);
+  EXPECT_THAT(ends, Pair(200, 1210));
+  bench.Controller.SetPowered(false);
+  bench.Link.Update();
+  EXPECT_EQ(bench.Link.GetThrottleCalibration(ends.first, ends.second), drNotConfigured);
+}
+
+TEST(Settings, InputValuesAreStoredInHalvesAndNeverWrap) {
+  ConnectedBench bench({.InputTypes = {{2, 1}, {1, 1, 1}}});
+  EXPECT_FALSE(bench.Link.SetInputValue(2, 0, 1));
+  EXPECT_FALSE(bench.Link.SetInputValue(1, 4, 1));
+  const float values[] = {-2.3F, NAN, 70, -70};
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(bench.Link.SetInputValue(1, i, values[i]));
+  EXPECT_EQ(bench.Link.StoreInputValues(), drOutOfRange);
+  const auto inputs = bench.GetMemory().InputDescriptors;
+  EXPECT_THAT(std::vector({inputs[0][2], inputs[1][2], inputs[8][2], inputs[9][2], inputs[10][2]}),
+              ElementsAre(128, 123, 128, 255, 0));
+
+  bench.Link.Disconnect();
+  EXPECT_EQ(bench.Link.StoreInputValues(), drNotConfigured);
+}
+
+TEST(Notes, EachMapHasItsOwnPart) {
+  ConnectedBench bench({.MapCount = 3}, [](SimulatedMemory& memory) { memory.Notes.fill('.'); });
+  AnsiString text;
+  const auto stored = [&] {
+    const auto notes = bench.GetMemory().Notes;
+    return AnsiString(notes.begin(), notes.end());
+  };
+  const AnsiString other(256, '.');
+  EXPECT_EQ(bench.Link.WriteMapNotes(1, AnsiString(300, 'x')), drOk);
+  EXPECT_EQ(stored(), other + AnsiString(256, 'x') + other);
+  EXPECT_EQ(bench.Link.ReadMapNotes(1, text), drOk);
+  EXPECT_EQ(text, AnsiString(256, 'x'));
+
+  EXPECT_EQ(bench.Link.WriteMapNotes(1, "ab"), drOk);
+  EXPECT_EQ(stored(), other + "ab" + AnsiString(254, '\0') + other);
+  EXPECT_EQ(bench.Link.ReadMapNotes(1, text), drOk);
+  EXPECT_EQ(text, "ab");
+  EXPECT_EQ(bench.Link.ReadMapNotes(3, text), drBadMap);
+  EXPECT_EQ(bench.Link.WriteMapNotes(3, text), drBadMap);
+}
+
+// The expected values were worked out apart from this code, with integers of unlimited size.
+TEST(Password, ItsValueFollowsTheSharedFormula) {
+  const LockConstants constants{0x9E3779B1, 0xC2B2AE35, 0x1235};
+  EXPECT_EQ(ComputeLockValue("", constants), constants.Start);
+  EXPECT_EQ(ComputeLockValue("secret", constants), 0xBC8EB73DU);
+  EXPECT_EQ(ComputeLockValue("gr\xC3\xBCn", constants), 0xC3A958CFU);
+}
+
+TEST(Password, LocksAndUnlocksWithTheNextPoll) {
+  ConnectedBench bench;
+  Zentrac3Usb& link = bench.Link;
+  EXPECT_EQ(link.Unlock("secret"), drNotLocked);
+  EXPECT_THAT(bench.TakeFrames(), IsEmpty());
+  EXPECT_EQ(link.Lock("secret"), drOk);
+  const auto sent = bench.GetMemory().LockValue;
+  EXPECT_EQ(GetWord(sent, 0) + 0x10000U * GetWord(sent, 2), ComputeLockValue("secret"));
+  EXPECT_FALSE(link.IsLocked());
+
+  link.Update();
+  EXPECT_EQ(link.Lock("other"), drLocked);
+  EXPECT_EQ(link.Unlock("other"), drBadAck);
+  EXPECT_EQ(link.Unlock("secret"), drOk);
+  link.Update();
+  EXPECT_FALSE(link.IsLocked());
+}
+
+TEST(RawBlocks, PassUnchanged) {
+  ConnectedBench bench({.InputTypes = {{1}, {2}}});
+  Zentrac3Usb& link = bench.Link;
+  SimulatedBytes aux(128, 0x3C), back(128), wrongSize(64);
+  EXPECT_EQ(link.ReadAuxBlock(wrongSize), drBadLength);
+  EXPECT_EQ(link.WriteAuxBlock(wrongSize), drBadLength);
+  EXPECT_EQ(link.WriteModulePage(4, {}), drOutOfRange);
+  EXPECT_EQ(link.WriteModuleBlock(4, {}), drOutOfRange);
+  EXPECT_THAT(bench.TakeFrames(), IsEmpty());
+  EXPECT_EQ(link.WriteAuxBlock(aux), drOk);
+  EXPECT_EQ(link.ReadAuxBlock(back), drOk);
+  EXPECT_EQ(back, aux);
+
+  ModulePage page;
+  EXPECT_EQ(link.ReadModulePage(1, page), drOk);
+  page.Bytes[0] = 'Z';
+  EXPECT_EQ(link.WriteModulePage(1, page), drOk);
+  EXPECT_EQ(bench.GetMemory().ModulePages[1], page.Bytes);
+  EXPECT_THAT(link.GetSerialNumber(1), StartsWith("Z"));
+}
+
+TEST(RawBlocks, AnExtendedBlockWithAWrongChecksumReadsAsTheDefaults) {
+  ConnectedBench bench;
+  ExtendedBlock block;
+  EXPECT_EQ(bench.Link.ReadExtendedBlock(block), drOk);
+  for (std::size_t i = 0; i < 172; ++i) {
+    EXPECT_EQ(block.Bytes[i], i < 128 || (i >= 142 && i <= 155) ? 128 : i == 128) << i;
+  }
+
+  block.Bytes[169] = 5;
+  EXPECT_EQ(bench.Link.WriteExtendedBlock(block), drOk);
+  EXPECT_EQ(GetWord(bench.GetMemory().Extended, 170), 0xFFFF - (142 * 128 + 1 + 5));
+  EXPECT_EQ(bench.Link.ReadExtendedBlock(block), drOk);
+  EXPECT_EQ(block.Bytes[169], 5);
+}
+
+}  // namespace

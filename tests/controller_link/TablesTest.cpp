@@ -1,0 +1,358 @@
+#include "LinkBench.h"
+
+using namespace testing;
+
+namespace {
+
+using Cells = std::vector<std::vector<int>>;
+
+Cells GetCells(const ZTTable& table) {
+  Cells cells(table.GetRowCount());
+  for (int row = 0; row < table.GetRowCount(); ++row) {
+    for (int column = 0; column < table.GetColumnCount(); ++column) {
+      cells[row].push_back(table.GetValue(row, column));
+    }
+  }
+  return cells;
+}
+
+// Every row holds the given values, by engine speed.
+ZTTable MakeTable(std::uint16_t type, const std::map<int, int>& columns) {
+  ZTTable table(type);
+  for (const auto& [rpm, value] : columns) {
+    table.InsertRpmColumn(rpm);
+    for (int row = 0; row < 9; ++row) table.SetValue(row, table.GetColumnCount() - 1, value);
+  }
+  return table;
+}
+
+// No two of its tables are alike.
+ZTMap MakeMap(const std::vector<int>& types) {
+  ZTMap map;
+  map.Notes = "Race fuel";
+  int seed = 0;
+  for (const int type : types) {
+    ZTTable& table = *map.AddTable(type);
+    table.SetThrottlePoints({0, 3, 6, 12, 25, 45, 65, 85, 100});
+    ++seed;
+    for (const int rpm : {500, 1000 + 250 * seed, 9000, 20000}) table.InsertRpmColumn(rpm);
+    for (int cell = 0; cell < 36; ++cell) table.SetValue(cell / 4, cell % 4, cell * seed % 21 - 10);
+  }
+  return map;
+}
+
+TEST(Table, ANewColumnIsMadeFromItsNeighbours) {
+  ZTTable table = MakeTable(1, {{1000, -10}, {3000, -31}});
+  EXPECT_FALSE(table.InsertRpmColumn(3000));
+  for (const int rpm : {2000, 500, 4000}) EXPECT_TRUE(table.InsertRpmColumn(rpm));
+  EXPECT_THAT(table.GetRpmPoints(), ElementsAre(500, 1000, 2000, 3000, 4000));
+  EXPECT_THAT(GetCells(table), Each(ElementsAre(-10, -10, -20, -31, -31)));
+}
+
+TEST(Table, FillsInStepsBetweenItsEnds) {
+  ZTTable table = MakeTable(1, {{500, 0}, {1500, 40}});
+  for (const int step : {0, -250, std::numeric_limits<int>::max()}) table.FillRpmSteps(step);
+  EXPECT_EQ(table.GetColumnCount(), 2);
+  table.FillRpmSteps(250);
+  EXPECT_THAT(table.GetRpmPoints(), ElementsAre(500, 750, 1000, 1250, 1500));
+  EXPECT_THAT(GetCells(table), Each(ElementsAre(0, 10, 20, 30, 40)));
+}
+
+TEST(Map, ListsItsTablesByType) {
+  ZTMap map;
+  const ZTTable* trim = map.AddTable(2);
+  const ZTTable* first = map.AddTable(1);
+  const ZTTable* second = map.AddTable(0x0101);
+  for (const int type : {0, 8, 0x0100}) EXPECT_EQ(map.AddTable(type), nullptr);
+  EXPECT_THAT(map.GetTables(), ElementsAre(first, second, trim));
+  map.Clear();
+  EXPECT_THAT(map.GetTables(), IsEmpty());
+}
+
+TEST(TableTransfer, WritesTheImageAndThenItsDescriptor) {
+  ConnectedBench bench({.MapCount = 2}, [](SimulatedMemory& memory) {
+    SetWord(memory.Settings[0], 6, 500);
+    memory.TableDescriptors[4][37] = 0x77;
+  });
+  ZTTable table = MakeTable(1, {{1000, 10}, {3000, 30}, {3100, 30}, {40000, 30}});
+  table.SetValue(8, 1, 300);
+  ASSERT_EQ(bench.Link.WriteTable(1, table), drOk);
+  EXPECT_THAT(bench.TakeCommands(), ElementsAre(17, 53));
+  EXPECT_THAT(bench.TakePauses(), ElementsAre(50));
+
+  const SimulatedMemory memory = bench.GetMemory();
+  const std::pair<int, int> rows[] = {{0, 110}, {1, 110}, {3, 120}, {5, 130}, {78, 130}};
+  for (const auto& [row, byte] : rows) EXPECT_EQ(memory.Tables[4][row * 9], byte) << row;
+  EXPECT_EQ(memory.Tables[4][3 * 9 + 8], 182);  // halfway to 254, the highest byte
+  EXPECT_EQ(memory.Tables[4][5 * 9 + 8], 200);  // the table's maximum
+  SimulatedMemory::Block<38> descriptor{1, 1, 200, 0, 20, 0, 100, 0, 0x80};  // point 79
+  descriptor[17] = 0x22;                                                     // points 1 and 5
+  descriptor[37] = 0x77;
+  EXPECT_EQ(memory.TableDescriptors[4], descriptor);
+}
+
+TEST(TableTransfer, TheControllersLimitsHoldOverTheTablesOwn) {
+  ConnectedBench bench({}, [](SimulatedMemory& memory) {
+    SetWord(memory.ModulePages[0], 78, -50);
+    SetWord(memory.ModulePages[0], 94, 150);
+    SetWord(memory.ModulePages[0], 108, ~100);
+  });
+  ZTTable table = MakeTable(1, {{500, -20}, {750, 7}, {1000, 20}});
+  table.Scale = 2;
+  table.Offset = 50;
+  ASSERT_EQ(bench.Link.WriteTable(0, table), drOk);
+  ZTTable back(1);
+  ASSERT_EQ(bench.Link.ReadTable(0, back), drOk);
+  EXPECT_THAT(GetCells(back), Each(ElementsAre(-5, 7, 15)));
+  for (const ZTTable* each : {&table, &back}) {
+    EXPECT_THAT(std::vector({each->Scale, each->Offset, each->Minimum, each->Maximum}),
+                ElementsAre(2, 50, -5, 15));
+  }
+}
+
+TEST(TableTransfer, ATableWithoutColumnsIsNeutralAndComesBackWithTheUsualOnes) {
+  ConnectedBench bench({}, [](SimulatedMemory& memory) { memory.Tables[0].fill(7); });
+  ZTTable table(1);
+  ASSERT_EQ(bench.Link.WriteTable(0, table), drOk);
+  EXPECT_THAT(bench.GetMemory().Tables[0], Each(100));
+  ASSERT_EQ(bench.Link.ReadTable(0, table), drOk);
+  EXPECT_EQ(table.GetColumnCount(), (12000 - 500) / 250 + 1);
+  EXPECT_THAT(GetCells(table), Each(Each(0)));
+  EXPECT_EQ(table.Minimum, -99);
+}
+
+TEST(TableTransfer, FallsBackOnReadingRowByRow) {
+  ConnectedBench bench;
+  ZTMap map = MakeMap({1});
+  ASSERT_EQ(bench.Link.WriteTable(0, *map.GetTables()[0]), drOk);
+  bench.Controller.AddFault({.Kind = FaultKind::ShortAnswer, .Command = 16});
+  ZTTable table(1);
+  ASSERT_EQ(bench.Link.ReadTable(0, table), drOk);
+  EXPECT_EQ(GetCells(table), GetCells(*map.GetTables()[0]));
+
+  bench.ForgetTraffic();
+  bench.Controller.AddFault({.Kind = FaultKind::WrongEcho, .Command = 18, .After = 2});
+  EXPECT_EQ(bench.Link.ReadTable(0, table), drBadEcho);
+  EXPECT_THAT(bench.TakeCommands(), ElementsAre(16, 18, 18, 18, 18, 18, 18, 18));
+}
+
+TEST(TableTransfer, ATableGoesBackToWhereItCameFrom) {
+  ConnectedBench bench({.MapCount = 2, .InputTypes = {{1, 1}}, .TablePerInput = true});
+  SimulatedMemory expected = bench.GetMemory();
+  ZTTable table(0x0101);
+  ASSERT_EQ(bench.Link.ReadTable(1, table), drOk);
+  table.Fill(9);
+  ASSERT_EQ(bench.Link.WriteTable(1, table), drOk);
+  expected.Tables[5].fill(109);
+  EXPECT_TRUE(bench.GetMemory() == expected);
+}
+
+TEST(TableTransfer, RefusalsSendNothing) {
+  ConnectedBench bench({.MapCount = 2});
+  Zentrac3Usb& link = bench.Link;
+  ZTTable fuel(1), trim(2), inOtherMap(0x0101), misshapen(1), foreign(1);
+  misshapen.SetThrottlePoints({0, 100});
+  foreign.Lock = {0xA5A5, 10, 3000};
+  EXPECT_EQ(link.ReadTable(2, fuel), drBadMap);
+  EXPECT_EQ(link.ReadTable(0, trim), drOutOfRange);
+  EXPECT_EQ(link.ReadTable(1, inOtherMap), drOutOfRange);
+  EXPECT_EQ(link.WriteTable(0, inOtherMap), drOutOfRange);
+  EXPECT_EQ(link.ReadTableAt(4, 0, fuel), drOutOfRange);
+  EXPECT_EQ(link.ReadTableAt(0, 8, fuel), drOutOfRange);
+  EXPECT_EQ(link.WriteTableAt(0, 8, fuel), drOutOfRange);
+  EXPECT_EQ(link.WriteTable(0, misshapen), drBadLength);
+  EXPECT_EQ(link.WriteTable(0, foreign), drLockMismatch);
+  EXPECT_THAT(bench.TakeFrames(), IsEmpty());
+
+  const std::pair<LinkBench::Preparation, DeviceResult> controllers[] = {
+      {[](SimulatedMemory& memory) { memory.Status[9] = 1; }, drLocked},
+      {[](SimulatedMemory& memory) { memory.Settings[0][0] = 0; }, drBadMap},
+      {[](SimulatedMemory& memory) { memory.Settings[0][0] = 9; }, drBadMap},
+      {[](SimulatedMemory& memory) { SetWord(memory.Settings[0], 6, 0); }, drNoRpmAxis},
+  };
+  for (const auto& [prepare, result] : controllers) {
+    ConnectedBench other({}, prepare);
+    ZTMap map = MakeMap({1});
+    EXPECT_THAT(std::vector({other.Link.ReadTable(0, fuel), other.Link.WriteTable(0, fuel),
+                             other.Link.ReadMap(0, map), other.Link.WriteMap(0, map)}),
+                Each(result));
+    EXPECT_THAT(other.TakeFrames(), IsEmpty());
+  }
+}
+
+TEST(TableTransfer, ALockRecordFixesAndHidesTheCorner) {
+  ConnectedBench bench({}, &SimulatedMemory::AddLockRecord);
+  ZTTable table = MakeTable(1, {{1000, 20}, {2000, 20}, {3000, 20}, {4000, 20}});
+  EXPECT_EQ(bench.Link.WriteTable(0, table), drLockMismatch);
+  table.Lock = {0xA5A5, 10, 3000};
+  ZTTable shifted = table;
+  shifted.SetThrottlePoints({0, 2, 5, 11, 20, 40, 60, 80, 100});
+  EXPECT_EQ(bench.Link.WriteTable(0, shifted), drLockShape);
+  EXPECT_THAT(bench.TakeFrames(), IsEmpty());
+
+  ASSERT_EQ(bench.Link.WriteTable(0, table), drOk);
+  const auto image = bench.GetMemory().Tables[0];
+  const auto atRpm = [&](int rpm) {
+    return std::vector(&image[(rpm - 500) / 250 * 9], &image[(rpm - 500) / 250 * 9 + 5]);
+  };
+  EXPECT_THAT(atRpm(1000), ElementsAre(107, 107, 107, 107, 120));
+  EXPECT_THAT(atRpm(2000), ElementsAre(96, 96, 107, 107, 120));
+  EXPECT_THAT(atRpm(3000), ElementsAre(96, 96, 107, 107, 120));
+  EXPECT_THAT(atRpm(4000), Each(120));
+
+  ZTTable back(1);
+  ASSERT_EQ(bench.Link.ReadTable(0, back), drOk);
+  EXPECT_EQ(back.Lock, table.Lock);
+  EXPECT_THAT(GetCells(back)[3], ElementsAre(0, 0, 0, 20));
+  EXPECT_THAT(GetCells(back)[4], Each(20));
+}
+
+TEST(MapTransfer, AMapComesBackAsWrittenAndLeavesTheOthersAlone) {
+  const struct {
+    std::vector<std::vector<int>> Inputs;
+    std::vector<int> Tables;
+    TableLayout Layout;
+    std::map<int, int> InputColumns;  // by slot
+  } cases[] = {
+      {{{2, 1, 1}}, {1, 2}, TableLayout::OnePerType, {{0, 1}, {1, 0}, {2, 0}}},
+      {{{1, 1, 2}}, {1, 1, 2}, TableLayout::OnePerInput, {{0, 0}, {1, 1}, {2, 2}}},
+      {{{1, 1}, {3, 2}}, {1, 2, 3}, TableLayout::OnePerType, {{1, 0}, {8, 1}, {9, 0}}},
+      {{{1, 1}, {2, 2}}, {1, 1, 2, 2}, TableLayout::OnePerInput, {{1, 1}, {8, 0}, {9, 1}}},
+      {{{1, 1}, {}, {2, 1}}, {1, 1, 1, 2}, TableLayout::OnePerInput, {{1, 1}, {16, 1}, {17, 0}}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(PrintToString(row.Inputs));
+    ConnectedBench bench({.MapCount = 2, .InputTypes = row.Inputs}, [](SimulatedMemory& memory) {
+      memory.Notes.fill('n');
+      memory.TableDescriptors[7][0] = 5;  // a leftover, which has to go
+    });
+    const SimulatedMemory before = bench.GetMemory();
+    ZTMap map = MakeMap(row.Tables), back;
+    ASSERT_EQ(bench.Link.WriteMap(1, map), drOk);
+    ASSERT_EQ(bench.Link.ReadMap(1, back), drOk);
+
+    ASSERT_EQ(back.GetTables().size(), row.Tables.size());
+    for (std::size_t i = 0; i < row.Tables.size(); ++i) {
+      const ZTTable &written = *map.GetTables()[i], &read = *back.GetTables()[i];
+      EXPECT_EQ(read.GetBaseType(), row.Tables[i]);
+      EXPECT_EQ(read.GetInstance(), std::count(&row.Tables[0], &row.Tables[i], row.Tables[i]));
+      EXPECT_EQ(read.GetRpmPoints(), written.GetRpmPoints());
+      EXPECT_EQ(read.GetThrottlePoints(), written.GetThrottlePoints());
+      EXPECT_EQ(GetCells(read), GetCells(written));
+    }
+    EXPECT_THAT(std::tie(back.Notes, back.Number, back.Layout, back.ModelCode, back.RpmStep),
+                FieldsAre("Race fuel", 1, row.Layout, 140, 250));
+
+    const SimulatedMemory after = bench.GetMemory();
+    for (const auto& [slot, column] : row.InputColumns) {
+      EXPECT_EQ(after.InputDescriptors[slot][1], column) << slot;
+    }
+    for (int slot = 0; slot < 32; ++slot) {
+      if (slot % 8 >= 4) continue;
+      EXPECT_EQ(after.Tables[slot], before.Tables[slot]);
+      EXPECT_EQ(after.TableDescriptors[slot], before.TableDescriptors[slot]);
+    }
+    EXPECT_EQ(std::ranges::count(after.Notes, 'n'), 384);
+  }
+}
+
+TEST(MapTransfer, KeepsItsOrderAndPace) {
+  ConnectedBench bench({.ModelCode = 125, .MapCount = 2, .InputTypes = {{1, 1}}});
+  ZTMap shared = MakeMap({1});
+  ASSERT_EQ(bench.Link.WriteMap(0, shared), drOk);
+  EXPECT_THAT(bench.TakeCommands(),
+              ElementsAre(56, 57, 17, 53, 55, 55, 53, 53, 53, 20, 21, 51, 57));
+  EXPECT_THAT(bench.TakePauses(), ElementsAre(50, 100, 10, 10, 50, 50, 50, 10, 100, 10, 10));
+
+  ZTMap separate = MakeMap({1, 1});
+  ASSERT_EQ(bench.Link.WriteMap(0, separate), drOk);
+  EXPECT_THAT(bench.TakePauses(), ElementsAre(50, 50, 50, 50, 50, 50, 10, 100, 10, 10));
+  separate.Layout = TableLayout::OnePerInput;
+  ASSERT_EQ(bench.Link.WriteMap(0, separate), drOk);
+  EXPECT_EQ(bench.Link.GetImage().DataMode, TableLayout::OnePerInput);
+}
+
+TEST(MapTransfer, TheWritingBitIsOnOnlyMeanwhileEvenAfterAFailure) {
+  ConnectedBench bench({.ModelCode = 108});
+  int featuresMeanwhile = 0;
+  bench.Clock.OnSleep = [&](std::chrono::milliseconds duration) {
+    if (duration.count() == 1000) featuresMeanwhile = bench.GetMemory().Settings[0][16];
+  };
+  bench.Controller.AddFault({.Kind = FaultKind::WriteRefused, .Command = 17});
+  ZTMap map = MakeMap({1});
+  EXPECT_EQ(bench.Link.WriteMap(0, map), drBadAck);
+  EXPECT_EQ(featuresMeanwhile, 0x40);
+  EXPECT_EQ(bench.GetMemory().Settings[0][16], 0);
+}
+
+TEST(MapTransfer, AMapThatCannotBeWrittenWholeIsNotBegun) {
+  ConnectedBench bench({.MapCount = 4, .InputTypes = {{1, 1}, {2, 3, 4}}});
+  ZTMap tooManyForTheInputs = MakeMap({1, 1, 1});
+  ZTMap tooManyForTheColumns = MakeMap({1, 2, 3, 4});
+  ZTMap misshapen = MakeMap({1, 2});
+  misshapen.GetTables(2)[0]->SetThrottlePoints({});
+  EXPECT_EQ(bench.Link.WriteMap(0, tooManyForTheInputs), drMapMismatch);
+  EXPECT_EQ(bench.Link.WriteMap(0, tooManyForTheColumns), drMapMismatch);
+  EXPECT_EQ(bench.Link.WriteMap(0, misshapen), drBadLength);
+  EXPECT_THAT(bench.TakeFrames(), IsEmpty());
+}
+
+TEST(MapTransfer, AMapWithoutATrimTableGetsANeutralOneOrKeepsItsOwn) {
+  ConnectedBench bench;
+  ZTMap map;
+  ASSERT_EQ(bench.Link.ReadMap(0, map), drOk);
+  ASSERT_THAT(map.GetTables(2), SizeIs(1));
+  EXPECT_EQ(map.GetTables(2)[0]->GetRpmPoints(), map.GetTables(1)[0]->GetRpmPoints());
+  EXPECT_THAT(GetCells(*map.GetTables(2)[0]), Each(Each(0)));
+  EXPECT_THAT(map.InputCounts, ElementsAre(0, 1, 0, 0, 0, 0, 0, 0));
+
+  map.GetTables(2)[0]->Fill(3);
+  ASSERT_EQ(bench.Link.ReadMap(0, map), drOk);
+  ASSERT_THAT(map.GetTables(), SizeIs(2));
+  EXPECT_THAT(GetCells(*map.GetTables(2)[0]), Each(Each(3)));
+}
+
+TEST(MapReset, DividesTheColumnsAndNeutralisesEverything) {
+  ConnectedBench bench({.MapCount = 4, .InputTypes = {{2, 1, 2}, {3}}},
+                       [](SimulatedMemory& memory) {
+                         for (auto& table : memory.Tables) table.fill(150);
+                         memory.InputDescriptors[1] = {1, 5, 140, 9};
+                         memory.Status[2] = 3;
+                         memory.Status[9] = 1;  // locked, with a password that nobody knows
+                         memory.LockValue = {1, 2, 3, 4};
+                         SetWord(memory.Settings[0], 6, 100);
+                         SetWord(memory.ModulePages[0], 68, 10000);
+                       });
+  ASSERT_EQ(bench.Link.ResetMaps(2), drOk);
+
+  const SimulatedMemory memory = bench.GetMemory();
+  EXPECT_FALSE(memory.IsLocked());
+  EXPECT_THAT(std::vector({memory.Settings[0][0], memory.Settings[1][0], memory.Status[2]}),
+              ElementsAre(2, 2, 0));
+  EXPECT_THAT(std::vector({GetWord(memory.Settings[0], 2), GetWord(memory.Settings[0], 4),
+                           GetWord(memory.Settings[0], 6)}),
+              ElementsAre(3333, 6666, 250));
+  const SimulatedBytes heads[] = {{0, 1, 254, 0}, {1, 1, 200, 0}, {2, 90, 110, 10}, {3, 1, 254, 0}};
+  const int types[] = {2, 1, 0, 0, 2, 1, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0};
+  for (int slot = 0; slot < 16; ++slot) {
+    SimulatedMemory::Block<38> descriptor{0, 0, 0, 0, 20, 0, 100, 0};
+    std::ranges::copy(heads[types[slot]], descriptor.begin());
+    std::fill_n(descriptor.begin() + 8, 10, 0xFF);
+    EXPECT_EQ(memory.TableDescriptors[slot], descriptor) << slot;
+  }
+  EXPECT_EQ(memory.InputDescriptors[1], (SimulatedMemory::Block<16>{1, 1, 128}));
+  EXPECT_EQ(memory.InputDescriptors[2], (SimulatedMemory::Block<16>{2, 0, 128}));
+  EXPECT_EQ(memory.Extended[140], 1);
+
+  EXPECT_EQ(bench.Link.Update(), drOk);
+  bench.Controller.EditMemory([](SimulatedMemory& later) { later.Tables[8].fill(150); });
+  ASSERT_EQ(bench.Link.ResetToSingleMap(), drOk);
+  EXPECT_THAT(bench.GetMemory().Tables[8], Each(100));
+  EXPECT_EQ(bench.GetMemory().Extended[140], 0);
+
+  bench.ForgetTraffic();
+  for (const int count : {0, 9}) EXPECT_EQ(bench.Link.ResetMaps(count), drBadMap);
+  EXPECT_THAT(bench.TakeFrames(), IsEmpty());
+}
+
+}  // namespace
