@@ -232,6 +232,14 @@ AnsiString FloatToStr(double value) {
 AnsiString IntToStr(std::int64_t value) { return std::to_string(value); }
 
 int CompareText(std::string_view a, std::string_view b) {
+  // Sorting compares each name many times, and most are told apart before anything needs decoding.
+  const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+  const auto lower = [](char c) { return 'A' <= c && c <= 'Z' ? c - 'A' + 'a' : c; };
+  while (!a.empty() && !b.empty() && isAscii(a.front()) && isAscii(b.front())) {
+    if (const int order = lower(a.front()) - lower(b.front())) return order;
+    a.remove_prefix(1);
+    b.remove_prefix(1);
+  }
   const auto decode = [](std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   };
