@@ -375,7 +375,7 @@ void TControl::WMMouseMove(const TWMMouse& message) {
 }
 
 void TControl::WMLButtonDown(const TWMMouse& message) {
-  if (FDragMode == dmAutomatic && !IsDesigning()) return BeginDrag();
+  if (DragsOnPress() && !IsDesigning()) return BeginDrag();
   if (ControlStyle.Contains(csCaptureMouse)) SetMouseCapture(true);
   FClicked = ControlStyle.Contains(csClickEvents);
   Press(message);

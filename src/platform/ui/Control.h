@@ -226,6 +226,7 @@ class TControl : public TComponent {
   virtual void PassOnInherited() {}
   virtual void PictureChanged();
   virtual bool StartsFromBlank() const { return true; }
+  virtual bool DragsOnPress() const { return FDragMode == dmAutomatic; }
   virtual bool AcceptsInput() const { return FEnabled; }
   virtual void PaintWaiting();
   virtual void Compose(TCanvas* canvas, TPoint origin);
