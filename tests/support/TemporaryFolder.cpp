@@ -16,8 +16,8 @@ void MoveHomeTo(const std::filesystem::path& folder) {
 
 }  // namespace
 
-TemporaryFolder::TemporaryFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / (kPrefix + "XXXXXX");
+TemporaryFolder::TemporaryFolder(const std::filesystem::path& parent) {
+  std::string pattern = std::filesystem::canonical(parent) / (kPrefix + "XXXXXX");
   if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
   FPath = pattern;
 }

@@ -38,6 +38,12 @@ class TRegistry::TOpenKey {
     return FSettings.contains(QString::fromStdString(name));
   }
 
+  TStringList GetNames() const {
+    TStringList names;
+    for (const QString& name : FSettings.childKeys()) names.push_back(name.toStdString());
+    return names;
+  }
+
   std::optional<AnsiString> Read(const AnsiString& name, std::string_view type) const {
     const AnsiString stored =
         FSettings.value(QString::fromStdString(name)).toByteArray().toStdString();
@@ -81,6 +87,8 @@ bool TRegistry::CloseKey() {
 }
 
 bool TRegistry::ValueExists(const AnsiString& name) const { return FKey && FKey->Contains(name); }
+
+TStringList TRegistry::GetValueNames() const { return FKey ? FKey->GetNames() : TStringList(); }
 
 std::optional<int> TRegistry::ReadInteger(const AnsiString& name) const {
   return FKey ? Parse<int>(FKey->Read(name, kInteger)) : std::nullopt;

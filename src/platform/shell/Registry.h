@@ -19,6 +19,7 @@ class TRegistry {
   bool CloseKey();
 
   bool ValueExists(const AnsiString& name) const;
+  TStringList GetValueNames() const;
 
   // None for a value that is missing, damaged or of another type.
   std::optional<int> ReadInteger(const AnsiString& name) const;

@@ -1,0 +1,83 @@
+#include "platform/shell/HiddenFiles.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+#include "platform/core/Exception.h"
+#include "platform/shell/FolderListing.h"
+#include "platform/shell/Paths.h"
+#include "platform/shell/files/DiskAccess.h"
+#include "platform/shell/files/StagedEntry.h"
+
+namespace {
+
+AnsiString ListOf(const AnsiString& folder) { return AddSlash(folder) + ".hidden"; }
+
+// Throws for a list that is there but cannot be read whole, so that it is never written over.
+TStringList ReadLines(const AnsiString& list) {
+  if (!disk::FindStatus(list)) return {};
+  const disk::TFile file = disk::TFile::Open(list);
+  std::stringstream text;
+  std::array<char, 4096> buffer;
+  for (std::string_view chunk; !(chunk = file.Read(buffer)).empty();) text << chunk;
+
+  TStringList lines;
+  for (AnsiString line; std::getline(text, line);) lines.push_back(line);
+  return lines;
+}
+
+void WriteLines(const AnsiString& list, const TStringList& lines) {
+  if (lines.empty()) return disk::Check(unlink(list.c_str()) == 0, list);
+  AnsiString text;
+  for (const AnsiString& line : lines) text += line + '\n';
+
+  const std::optional<struct stat> old = disk::FindStatus(list);
+  disk::TStagedEntry staged(list);
+  const disk::TFile file =
+      disk::TFile::Create(staged.GetPath(), old ? old->st_mode & ACCESSPERMS : DEFFILEMODE, list);
+  file.Write(text);
+  file.Flush();
+  staged.Commit(disk::TExisting::Replace);
+}
+
+}  // namespace
+
+THiddenNames::THiddenNames(const AnsiString& folder) {
+  try {
+    for (AnsiString& line : ReadLines(ListOf(folder))) FListed.insert(std::move(line));
+  } catch (const Exception&) {
+    // A list that cannot be read hides nothing.
+  }
+}
+
+bool IsListedAsHidden(const AnsiString& path) {
+  return THiddenNames(ExtractFilePath(path)).Lists(ExtractFileName(path));
+}
+
+bool SetListedAsHidden(const AnsiString& path, bool listed) {
+  const AnsiString name = ExtractFileName(path);
+  if (name.empty() || name.find('\n') != AnsiString::npos) return !listed;
+  try {
+    const AnsiString list = ListOf(ExtractFilePath(path));
+    TStringList lines = ReadLines(list);
+    const bool wasListed = std::erase(lines, name) > 0;
+    if (listed) lines.push_back(name);
+    if (listed != wasListed) WriteLines(list, lines);
+    return true;
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+bool IsHidden(const AnsiString& path) {
+  return EntryExists(path) && THiddenNames(ExtractFilePath(path)).Hides(ExtractFileName(path));
+}
+
+bool SetHidden(const AnsiString& path, bool hidden) {
+  if (!EntryExists(path)) return false;
+  return ExtractFileName(path).starts_with('.') ? hidden : SetListedAsHidden(path, hidden);
+}

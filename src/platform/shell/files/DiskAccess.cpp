@@ -1,0 +1,137 @@
+#include "platform/shell/files/DiskAccess.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/Exception.h"
+
+namespace disk {
+
+namespace {
+
+[[noreturn]] void FailWith(int error, const AnsiString& path) {
+  Fail(path, std::generic_category().message(error));
+}
+
+int RenameUnlessTaken(const AnsiString& from, const AnsiString& to) {
+  const int result = renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+  if (result == 0 || (errno != EINVAL && errno != ENOSYS)) return result;
+  // Not every file system can refuse by itself.
+  if (FindStatus(to)) FailWith(EEXIST, to);
+  return rename(from.c_str(), to.c_str());
+}
+
+}  // namespace
+
+void Fail(const AnsiString& path, std::string_view reason) {
+  throw Exception('"' + path + "\": " + AnsiString(reason) + '.');
+}
+
+void Check(bool succeeded, const AnsiString& path) {
+  if (!succeeded) FailWith(errno, path);
+}
+
+std::optional<struct stat> FindStatus(const AnsiString& path) {
+  struct stat status;
+  if (lstat(path.c_str(), &status) == 0) return status;
+  Check(errno == ENOENT, path);
+  return std::nullopt;
+}
+
+struct stat GetStatus(const AnsiString& path) {
+  const std::optional<struct stat> status = FindStatus(path);
+  if (!status) FailWith(ENOENT, path);
+  return *status;
+}
+
+AnsiString ResolveLinks(const AnsiString& path) {
+  std::error_code error;
+  AnsiString resolved = std::filesystem::canonical(path, error);
+  if (error) Fail(path, error.message());
+  return resolved;
+}
+
+TStringList NamesIn(const AnsiString& folder) {
+  TFolderReader reader(folder);
+  TStringList names;
+  while (const dirent* entry = reader.Next()) names.emplace_back(entry->d_name);
+  if (reader.GetError() != 0) FailWith(reader.GetError(), folder);
+  std::ranges::sort(names);
+  return names;
+}
+
+bool Rename(const AnsiString& from, const AnsiString& to, TExisting existing) {
+  const int result = existing == TExisting::Replace ? rename(from.c_str(), to.c_str())
+                                                    : RenameUnlessTaken(from, to);
+  Check(result == 0 || errno == EXDEV, to);
+  return result == 0;
+}
+
+void Remove(const AnsiString& path) { Check(std::remove(path.c_str()) == 0, path); }
+
+void FlushFileSystem(const AnsiString& folder) {
+  const TFolderReader reader(folder);
+  if (reader.GetError() != 0) FailWith(reader.GetError(), folder);
+  Check(syncfs(reader.GetDescriptor()) == 0, folder);
+}
+
+TFolderReader::TFolderReader(const AnsiString& path)
+    : FFolder(opendir(path.c_str()), closedir), FError(FFolder ? 0 : errno) {}
+
+const dirent* TFolderReader::Next() {
+  while (FError == 0) {
+    errno = 0;
+    const dirent* entry = readdir(FFolder.get());
+    if (!entry) {
+      FError = errno;
+      break;
+    }
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") return entry;
+  }
+  return nullptr;
+}
+
+TFile::TFile(int descriptor, const AnsiString& name) : FDescriptor(descriptor) {
+  Check(descriptor >= 0, name);
+  FName = name;
+}
+
+// Without O_NONBLOCK, opening a pipe would wait for a writer.
+TFile::TFile(const AnsiString& path)
+    : TFile(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC), path) {
+  struct stat status;
+  Check(fstat(FDescriptor, &status) == 0, path);
+  if (!S_ISREG(status.st_mode)) Fail(path, "Not an ordinary file");
+}
+
+TFile TFile::Create(const AnsiString& path, mode_t mode, const AnsiString& shownAs) {
+  return TFile(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode), shownAs);
+}
+
+TFile::~TFile() { close(FDescriptor); }
+
+std::string_view TFile::Read(std::span<char> buffer) const {
+  const ssize_t count = TEMP_FAILURE_RETRY(read(FDescriptor, buffer.data(), buffer.size()));
+  Check(count >= 0, FName);
+  return {buffer.data(), static_cast<size_t>(count)};
+}
+
+void TFile::Write(std::string_view bytes) const {
+  while (!bytes.empty()) {
+    const ssize_t count = TEMP_FAILURE_RETRY(write(FDescriptor, bytes.data(), bytes.size()));
+    Check(count > 0, FName);
+    bytes.remove_prefix(count);
+  }
+}
+
+// EINVAL: the file system has no such operation.
+void TFile::Flush() const { Check(fsync(FDescriptor) == 0 || errno == EINVAL, FName); }
+
+}  // namespace disk

@@ -1,0 +1,96 @@
+#include "platform/shell/files/EntryCopier.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+
+#include "platform/shell/Paths.h"
+#include "platform/shell/files/StagedEntry.h"
+
+namespace disk {
+
+namespace {
+
+constexpr size_t kChunkSize = 256 * 1024;
+
+void CopyLink(const AnsiString& from, const AnsiString& to) {
+  std::error_code error;
+  std::filesystem::copy_symlink(from, to, error);
+  if (error) Fail(from, error.message());
+}
+
+// Many removable disks have no permissions to set, so a refusal is no failure.
+void CopyAttributes(const struct stat& status, const AnsiString& to) {
+  if (!S_ISLNK(status.st_mode)) chmod(to.c_str(), status.st_mode & ACCESSPERMS);
+  const std::array times{status.st_atim, status.st_mtim};
+  utimensat(AT_FDCWD, to.c_str(), times.data(), AT_SYMLINK_NOFOLLOW);
+}
+
+// A folder that has gained an entry needs no test: it cannot be removed.
+bool IsUnchanged(const struct stat& before, const struct stat& now) {
+  return IsSameEntry(before, now) &&
+         (IsFolder(now) ||
+          (before.st_size == now.st_size && before.st_mtim.tv_sec == now.st_mtim.tv_sec &&
+           before.st_mtim.tv_nsec == now.st_mtim.tv_nsec));
+}
+
+}  // namespace
+
+void TEntryCopier::Copy(const AnsiString& from, const AnsiString& to, TExisting existing) {
+  FTarget = to;
+  const TStagedEntry staged(to);
+  CopyEntry(from, staged.GetPath());
+  staged.Commit(existing);
+}
+
+void TEntryCopier::CopyEntry(const AnsiString& from, const AnsiString& to) {
+  const struct stat status = GetStatus(from);
+  FProgress(from, 0, status.st_size);
+  switch (status.st_mode & S_IFMT) {
+    case S_IFDIR: CopyFolder(from, to); break;
+    case S_IFLNK: CopyLink(from, to); break;
+    case S_IFREG: CopyFile(from, to, status.st_size); break;
+    default: Fail(from, "Devices, pipes and sockets cannot be copied");
+  }
+  CopyAttributes(status, to);
+  FOriginals.push_back({from, status});
+}
+
+void TEntryCopier::CopyFolder(const AnsiString& from, const AnsiString& to) {
+  Check(mkdir(to.c_str(), S_IRWXU) == 0, FTarget);
+  for (const AnsiString& name : NamesIn(from))
+    CopyEntry(AddSlash(from) + name, AddSlash(to) + name);
+}
+
+void TEntryCopier::CopyFile(const AnsiString& from, const AnsiString& to, std::int64_t size) {
+  const TFile source = TFile::Open(from);
+  const TFile copy = TFile::Create(to, S_IRUSR | S_IWUSR, FTarget);
+  FBuffer.resize(kChunkSize);
+  std::int64_t done = 0;
+  for (std::string_view chunk; !(chunk = source.Read(FBuffer)).empty();) {
+    copy.Write(chunk);
+    done += std::ssize(chunk);
+    FProgress(from, done, size);
+  }
+  copy.Flush();
+}
+
+void TEntryCopier::RemoveOriginals() const {
+  const dev_t device = FOriginals.back().Status.st_dev;
+  for (const Original& original : FOriginals) {
+    if (original.Status.st_dev != device && IsFolder(original.Status)) {
+      Fail(original.Path, "Another file system is mounted here, so the original was kept");
+    }
+  }
+  FlushFileSystem(ExtractFilePath(FTarget));
+  for (const Original& original : FOriginals) {
+    if (!IsUnchanged(original.Status, GetStatus(original.Path))) {
+      Fail(original.Path, "It changed while it was being moved, so the original was kept");
+    }
+    Remove(original.Path);
+  }
+}
+
+}  // namespace disk

@@ -1,0 +1,42 @@
+// Copies one file, link or whole folder, with its permissions and dates. The copy appears complete
+// or not at all.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/shell/files/DiskAccess.h"
+
+namespace disk {
+
+class TEntryCopier {
+ public:
+  // Told how far the present file has come. It stops the copy by throwing.
+  using TProgress =
+      std::function<void(const AnsiString& path, std::int64_t done, std::int64_t size)>;
+
+  explicit TEntryCopier(TProgress progress) : FProgress(std::move(progress)) {}
+
+  void Copy(const AnsiString& from, const AnsiString& to, TExisting existing);
+  // Makes the copy a move. Fails at the first original that has been written to or added to since
+  // it was read, and leaves it and the rest alone.
+  void RemoveOriginals() const;
+
+ private:
+  struct Original {
+    AnsiString Path;
+    struct stat Status;
+  };
+
+  void CopyEntry(const AnsiString& from, const AnsiString& to);
+  void CopyFolder(const AnsiString& from, const AnsiString& to);
+  void CopyFile(const AnsiString& from, const AnsiString& to, std::int64_t size);
+
+  TProgress FProgress;
+  AnsiString FTarget;
+  std::vector<Original> FOriginals;  // each folder after what it holds
+  std::vector<char> FBuffer;
+};
+
+}  // namespace disk

@@ -1,0 +1,45 @@
+#include "platform/shell/files/StagedEntry.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <random>
+
+#include "platform/shell/Paths.h"
+
+namespace disk {
+
+namespace {
+
+AnsiString UnusedPathIn(const AnsiString& folder) {
+  std::random_device random;
+  AnsiString path;
+  do {
+    path = fmt::format("{}.partial-{:08x}{:08x}", folder, random(), random());
+  } while (FindStatus(path));
+  return path;
+}
+
+void Discard(const AnsiString& path) {
+  struct stat status;
+  if (lstat(path.c_str(), &status) != 0) return;
+  if (IsFolder(status)) {
+    chmod(path.c_str(), S_IRWXU);  // the copy of a read-only folder is read-only
+    TFolderReader reader(path);
+    while (const dirent* entry = reader.Next()) Discard(AddSlash(path) + entry->d_name);
+  }
+  std::remove(path.c_str());
+}
+
+}  // namespace
+
+TStagedEntry::TStagedEntry(const AnsiString& target)
+    : FTarget(target), FPath(UnusedPathIn(ExtractFilePath(target))) {}
+
+TStagedEntry::~TStagedEntry() { Discard(FPath); }
+
+void TStagedEntry::Commit(TExisting existing) const {
+  if (!Rename(FPath, FTarget, existing)) Fail(FTarget, "It cannot be replaced");
+}
+
+}  // namespace disk

@@ -1,0 +1,256 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <deque>
+#include <fstream>
+
+#include "platform/shell/FileOperation.h"
+#include "support/Sandbox.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const AnsiString kLarge(700'000, 'x');
+
+class FileOperationTest : public testing::Test, public TFileOperationUser {
+ protected:
+  bool Run(TFileOperationKind kind, TStringList from, const AnsiString& to = {}) {
+    Questions.clear();
+    Failure.clear();
+    const auto absolute = [this](const AnsiString& path) {
+      return path.starts_with('/') ? path : Disk / path;
+    };
+    for (AnsiString& path : from) path = absolute(path);
+    return RunFileOperation({kind, from, absolute(to)}, *this);
+  }
+
+  TModalResult Ask(const AnsiString&, const AnsiString& caption) override {
+    Questions.push_back(caption);
+    if (Answers.empty()) return mrYes;
+    const TModalResult answer = Answers.front();
+    Answers.pop_front();
+    return answer;
+  }
+  bool ShowProgress(const AnsiString&, std::int64_t done, std::int64_t) override {
+    return done == 0 || !MidFile || MidFile();
+  }
+  void ShowFailure(const AnsiString& text) override { Failure += text; }
+
+  Sandbox Disk;
+  std::deque<TModalResult> Answers;  // and then yes to everything
+  std::function<bool()> MidFile;
+  TStringList Questions;
+  AnsiString Failure;
+};
+
+TEST_F(FileOperationTest, ACopyKeepsNamesLinksPermissionsAndDates) {
+  const Files content{{"Größe 1/日本語.run", kLarge},
+                      {"Größe 1/empty/", ""},
+                      {"bad \xFF", "b"},
+                      {"up", "-> .."},
+                      {"broken", "-> nowhere"}};
+  MakeFiles(Disk / "from", content);
+  Disk.Make({{"to/", ""}});
+  const auto date = fs::last_write_time(Disk / "from") - std::chrono::hours(1000);
+  fs::last_write_time(Disk / "from/bad \xFF", date);
+  fs::permissions(Disk / "from/bad \xFF", fs::perms(0751));
+
+  EXPECT_TRUE(Run(FO_COPY, {"from"}, "to"));
+
+  EXPECT_EQ(FilesIn(Disk / "from"), content);
+  EXPECT_EQ(FilesIn(Disk / "to/from"), content);
+  EXPECT_EQ(fs::last_write_time(Disk / "to/from/bad \xFF"), date);
+  EXPECT_EQ(fs::status(Disk / "to/from/bad \xFF").permissions(), fs::perms(0751));
+  EXPECT_THAT(Questions, IsEmpty());
+}
+
+TEST_F(FileOperationTest, EachConflictIsAskedAboutAndOnlyYesReplaces) {
+  Disk.Make({{"d/a", "new"},
+             {"d/b", "new"},
+             {"d/c", "new"},
+             {"d/e", "new"},
+             {"d/f", "new"},
+             {"to/d/a", "old"},
+             {"to/d/b", "old"},
+             {"to/d/e", "old"},
+             {"to/d/kept", "old"}});
+  Answers = {mrYes, mrYes, mrNo, mrCancel};
+
+  EXPECT_FALSE(Run(FO_MOVE, {"d"}, "to"));
+
+  EXPECT_THAT(Questions,
+              ElementsAre("Merge Folders", "Replace File", "Replace File", "Replace File"));
+  EXPECT_EQ(Disk.List(), (Files{{"d/b", "new"},
+                                {"d/e", "new"},
+                                {"d/f", "new"},
+                                {"to/d/a", "new"},
+                                {"to/d/b", "old"},
+                                {"to/d/c", "new"},
+                                {"to/d/e", "old"},
+                                {"to/d/kept", "old"}}));
+
+  Answers = {mrYes, mrNo};
+  EXPECT_FALSE(Run(FO_MOVE, {"d"}, "to")) << "one was left out";
+  EXPECT_TRUE(Run(FO_MOVE, {"d"}, "to"));
+  EXPECT_FALSE(fs::exists(Disk / "d"));
+}
+
+TEST_F(FileOperationTest, WhatWouldLoseDataIsRefusedWhateverTheUserAnswers) {
+  Disk.Make({{"d/sub/f", "1"},
+             {"into", "-> d/sub"},
+             {"x/x/f", "2"},
+             {"real/f", "3"},
+             {"links/f", "-> ../real/f"},
+             {"clash/d", "a file"},
+             {"clash/f/g", "4"},
+             {"twin/", ""},
+             {"mnt/usb/f", "5"}});
+  fs::create_hard_link(Disk / "real/f", Disk / "twin/f");
+  Disk.Drives.push_back({Disk / "mnt/usb"});
+  const Files before = Disk.List();
+  const struct {
+    std::vector<TFileOperationKind> Kinds;
+    AnsiString From, To, Reason;
+  } cases[] = {
+      {{FO_COPY, FO_MOVE}, "d", "d", "into itself"},
+      {{FO_COPY, FO_MOVE}, "d", "d/sub", "into itself"},
+      {{FO_COPY, FO_MOVE}, "d", "into", "into itself"},
+      {{FO_COPY, FO_MOVE}, "x/x", "", "one that holds it"},
+      {{FO_COPY, FO_MOVE}, "d/sub/f", "into", "are the same"},
+      {{FO_COPY, FO_MOVE}, "links/f", "real", "are the same"},
+      {{FO_COPY, FO_MOVE}, "twin/f", "real", "are the same"},
+      {{FO_COPY, FO_MOVE}, "d", "clash", "cannot replace each other"},
+      {{FO_COPY, FO_MOVE}, "real/f", "clash", "cannot replace each other"},
+      {{FO_COPY, FO_MOVE}, "real/f", "missing", "missing"},
+      {{FO_COPY, FO_MOVE}, "real/f", "clash/d", "clash/d"},
+      {{FO_RENAME}, "d", "x", "already exists"},
+      {{FO_MOVE, FO_RENAME, FO_DELETE}, "mnt/usb/", "x", "drive"},
+      {{FO_MOVE, FO_RENAME, FO_DELETE}, "mnt", "x", "drive"},
+      {{FO_COPY, FO_MOVE, FO_DELETE}, "d/sub/..", "x", "names no file"},
+  };
+  for (const auto& [kinds, from, to, reason] : cases) {
+    for (const TFileOperationKind kind : kinds) {
+      SCOPED_TRACE(testing::Message() << kind << ": " << from << " to " << to);
+      EXPECT_FALSE(Run(kind, {from}, to));
+      EXPECT_THAT(Failure, HasSubstr(reason));
+      ASSERT_EQ(Disk.List(), before);
+    }
+  }
+}
+
+TEST_F(FileOperationTest, ACopyThatStopsHalfWayLeavesNothingAndReplacesNothing) {
+  Disk.Make({{"f", kLarge}, {"d/a", "small"}, {"d/b", kLarge}, {"to/f", "old"}, {"piped/a", "1"}});
+  ASSERT_EQ(mkfifo((Disk / "piped/pipe").c_str(), S_IRWXU), 0);
+  const Files before = Disk.List();
+
+  for (const char* source : {"f", "d", "piped"}) {
+    const FileSizeLimit limit(kLarge.size() / 2);
+    EXPECT_FALSE(Run(FO_COPY, {source}, "to"));
+    EXPECT_THAT(Failure, HasSubstr(source));
+  }
+  MidFile = [&] {
+    EXPECT_EQ(Disk.List().at("to/f"), "old");
+    return false;
+  };
+  EXPECT_FALSE(Run(FO_COPY, {"f", "d"}, "to"));
+  EXPECT_EQ(Failure, "") << "cancelling is no failure";
+  EXPECT_TRUE(Disk.List() == before);
+}
+
+TEST_F(FileOperationTest, AFileThatAppearsDuringTheCopyIsNotReplacedUnasked) {
+  Disk.Make({{"f", "mine"}, {"to/", ""}});
+  MidFile = [&] {
+    Disk.Make({{"to/f", "theirs"}});
+    return true;
+  };
+  EXPECT_FALSE(Run(FO_COPY, {"f"}, "to"));
+  EXPECT_EQ(Disk.List(), (Files{{"f", "mine"}, {"to/f", "theirs"}}));
+}
+
+TEST_F(FileOperationTest, AVanishedSourceFailsButTheOthersGoOn) {
+  for (const TFileOperationKind kind : {FO_COPY, FO_MOVE, FO_DELETE}) {
+    fs::remove_all(Disk / "to");
+    Disk.Make({{"here", "1"}, {"to/", ""}});
+    EXPECT_FALSE(Run(kind, {"gone", "here"}, "to"));
+    EXPECT_THAT(Failure, HasSubstr("gone"));
+    EXPECT_EQ(fs::exists(Disk / "here"), kind == FO_COPY);
+    EXPECT_EQ(fs::exists(Disk / "to/here"), kind != FO_DELETE);
+  }
+}
+
+TEST_F(FileOperationTest, AMoveBetweenFileSystemsRemovesOnlyWhatHasArrived) {
+  const TemporaryFolder memory("/dev/shm");
+  Disk.Make({{"d/a", kLarge}, {"d/link", "-> ../kept"}, {"kept/f", "1"}, {"log", "one"}});
+  std::error_code error;
+  fs::create_hard_link(Disk / "log", memory.GetPath() / "probe", error);
+  if (!error) GTEST_SKIP() << "needs two file systems";
+  {
+    const FileSizeLimit limit(1000);
+    EXPECT_FALSE(Run(FO_MOVE, {"d"}, memory.GetPath()));
+  }
+  EXPECT_THAT(FilesIn(memory.GetPath()), IsEmpty());
+
+  EXPECT_TRUE(Run(FO_MOVE, {"d"}, memory.GetPath()));
+  EXPECT_TRUE(FilesIn(memory.GetPath()) == (Files{{"d/a", kLarge}, {"d/link", "-> ../kept"}}));
+
+  MidFile = [&] {
+    std::ofstream(Disk / "log") << "two";
+    return true;
+  };
+  fs::last_write_time(Disk / "log", fs::last_write_time(Disk / "log") - std::chrono::hours(1));
+  EXPECT_FALSE(Run(FO_MOVE, {"log"}, memory.GetPath()));
+  EXPECT_EQ(Disk.List(), (Files{{"kept/f", "1"}, {"log", "two"}}));
+}
+
+TEST_F(FileOperationTest, AHiddenFileStaysHiddenUnderItsNewName) {
+  Disk.Make({{".hidden", "a\n"}, {"a", "1"}, {"to/", ""}});
+  EXPECT_TRUE(Run(FO_RENAME, {"a"}, "A"));
+  EXPECT_TRUE(Run(FO_MOVE, {"A"}, "to"));
+  EXPECT_EQ(Disk.List(), (Files{{"to/.hidden", "A\n"}, {"to/A", "1"}}));
+}
+
+TEST_F(FileOperationTest, DeletingAsksAndThenGoesToTheTrash) {
+  Disk.Make({{"50%25 größer", "1"},
+             {"d/f", "2"},
+             {"link", "-> kept"},
+             {"broken", "-> nowhere"},
+             {"kept/f", "3"}});
+  Answers = {mrNo};
+  EXPECT_FALSE(Run(FO_DELETE, {"d"}));
+  EXPECT_TRUE(fs::exists(Disk / "d/f"));
+
+  EXPECT_TRUE(Run(FO_DELETE, {"50%25 größer", "d", "link"}));
+
+  EXPECT_THAT(Questions, ElementsAre("Delete"));
+  EXPECT_EQ(Disk.List(), (Files{{"broken", "-> nowhere"}, {"kept/f", "3"}}));
+  EXPECT_EQ(FilesIn(Disk.GetTrash() + "/files"),
+            (Files{{"50%25 größer", "1"}, {"d/f", "2"}, {"link", "-> kept"}}));
+  EXPECT_THAT(FilesIn(Disk.GetTrash() + "/info")["50%25 größer.trashinfo"],
+              HasSubstr("\nPath=" + Disk / "50%2525%20gr%C3%B6%C3%9Fer\n"));
+}
+
+TEST_F(FileOperationTest, WithoutATrashEachDeletionHasAQuestionOfItsOwn) {
+  Disk.BlockTrash();
+  Disk.Make({{"a", "1"}, {"d/link", "-> ../kept"}, {"d/sub/f", "2"}, {"kept/f", "3"}});
+  const fs::path current = fs::current_path();
+  fs::current_path(Disk / "kept");
+  Answers = {mrYes, mrNo, mrYes};
+
+  EXPECT_FALSE(Run(FO_DELETE, {"a", "d"}));
+
+  fs::current_path(current);
+  EXPECT_THAT(Questions, ElementsAre("Delete", "Delete for Good", "Delete for Good"));
+  EXPECT_EQ(Disk.List(), (Files{{"a", "1"}, {"kept/f", "3"}}));
+}
+
+TEST_F(FileOperationTest, ANameThatIsNotUtf8NeverStandsForAnotherFile) {
+  Disk.Make({{"a\xFF", "1"}, {"a\uFFFD", "2"}});
+  EXPECT_TRUE(Run(FO_DELETE, {"a\xFF"}));
+  EXPECT_EQ(Disk.List(), (Files{{"a\uFFFD", "2"}}));
+}
+
+}  // namespace

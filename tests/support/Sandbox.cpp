@@ -1,0 +1,62 @@
+#include "support/Sandbox.h"
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const AnsiString kLink = "-> ";
+
+AnsiString ContentOf(const fs::directory_entry& entry) {
+  if (entry.is_symlink()) return kLink + fs::read_symlink(entry).string();
+  if (!entry.is_regular_file()) return "(special)";
+  std::ostringstream content;
+  content << std::ifstream(entry.path()).rdbuf();
+  return content.str();
+}
+
+}  // namespace
+
+void MakeFiles(const fs::path& folder, const Files& files) {
+  for (const auto& [name, content] : files) {
+    const fs::path path = folder / name;
+    fs::create_directories(path.parent_path());
+    if (content.starts_with(kLink)) {
+      fs::create_symlink(content.substr(kLink.size()), path);
+    } else if (!name.ends_with('/')) {
+      std::ofstream(path) << content;
+    }
+  }
+}
+
+Files FilesIn(const fs::path& folder) {
+  Files files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    const AnsiString name = entry.path().lexically_relative(folder);
+    if (entry.is_symlink() || !entry.is_directory()) {
+      files[name] = ContentOf(entry);
+    } else if (fs::is_empty(entry)) {
+      files[name + '/'] = "";
+    }
+  }
+  return files;
+}
+
+Sandbox::Sandbox() : FPrevious(ReplaceVolumeSource([this] { return Drives; })) {
+  MakeFiles(FFolder.GetPath(), {{"C/", ""}, {"E/", ""}});
+  Drives = {{Outer("C"), "Work (C)"}, {Outer("E"), "Stick", true}};
+}
+
+Sandbox::~Sandbox() { ReplaceVolumeSource(FPrevious); }
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  getrlimit(RLIMIT_FSIZE, &FPrevious);
+  const rlimit limit{bytes, FPrevious.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &FPrevious); }
