@@ -9,6 +9,8 @@ TRunGraphPage::TRunGraphPage(TComponent* owner) : TForm(owner) {
   RegisterClasses<TPanel>();
   ReadFormResource(*this, "RunGraphPage");
   FillViewMenu(*GraphMenu);
+  FillLabelMenu(*GraphMenu->Add("&Labels"));
+  FillToolMenu(*GraphMenu->Add("&Tools"));
   FillScaleMenu(*GraphMenu->Add("&Scales"));
   FillRunMenu(*GraphMenu->Add("R&uns"));
   FillExportMenu(*GraphMenu->Add("&Export"));
@@ -19,16 +21,21 @@ TRunGraphPage::TRunGraphPage(TComponent* owner) : TForm(owner) {
   Graph->GetData()->AxisManual[LeftAxisOf(1)] = true;
   Graph->SetRatio(0, 2.4F);
   for (int i = 0; i < 3; ++i) AddRun();
+  SetUpBoxes();
 }
 
 const TClassInfo& TRunGraphPage::Class() {
   using T = TRunGraphPage;
-  static const TClassInfo info = Publish<T>("TRunGraphPage", TForm::Class())
-                                     .Member("Graph", &T::Graph)
-                                     .Member("RunList", &T::RunList)
-                                     .Member("GraphMenu", &T::GraphMenu)
-                                     .Handler("GraphRequestData", &T::GraphRequestData)
-                                     .Handler("GraphMenuPopup", &T::GraphMenuPopup);
+  static const TClassInfo info =
+      Publish<T>("TRunGraphPage", TForm::Class())
+          .Member("Graph", &T::Graph)
+          .Member("RunList", &T::RunList)
+          .Member("GraphMenu", &T::GraphMenu)
+          .Member("MagnifierMenu", &T::MagnifierMenu)
+          .Handler("MagnifierMenuPopup", &T::MagnifierMenuPopup)
+          .Handler("GraphUpdateCustomLabels", &T::GraphUpdateCustomLabels)
+          .Handler("GraphRequestData", &T::GraphRequestData)
+          .Handler("GraphMenuPopup", &T::GraphMenuPopup);
   return info;
 }
 
@@ -36,6 +43,63 @@ void TRunGraphPage::GraphRequestData(TObject*) { PlotChosenChannels(*Graph->GetD
 
 void TRunGraphPage::GraphMenuPopup(TObject*) {
   for (const auto& [item, chosen] : FChecks) item->Checked = chosen();
+}
+
+// An item's place in its menu tells the magnifier the run or the line, so all are always there.
+void TRunGraphPage::MagnifierMenuPopup(TObject*) {
+  const TGphData& data = *Graph->GetData();
+  const TMagBox& magnifier = *Graph->GetMagBox();
+  const std::vector<TMenuItem*> entries = MagnifierMenu->GetItems();
+  for (TMenuItem* item : entries[0]->GetItems()) {
+    const TRunData* run = data.GetRun(item->GetMenuIndex());
+    item->Visible = run != nullptr;
+    item->Caption = run ? run->Caption : "";
+    item->Checked = item->GetMenuIndex() == magnifier.CurrentRun;
+  }
+  for (TMenuItem* item : entries[1]->GetItems()) {
+    const int slot = item->GetMenuIndex();
+    item->Visible = slot < 2 * Graph->GetNumGraphs() && data.GetLine(magnifier.CurrentRun, slot);
+    item->Caption = ItemOr(data.CatalogNames, Graph->GetModel().AxisButtons.GetEntry(slot + 1));
+  }
+  entries[2]->Checked = magnifier.followData;
+}
+
+void TRunGraphPage::GraphUpdateCustomLabels(TObject*) {
+  const TGphData& data = *Graph->GetData();
+  FNotes->SetNumLabels(data.GetNumRuns());
+  for (int row = 0; row < data.GetNumRuns(); ++row) {
+    const TRunData& run = *data.GetRun(row);
+    FNotes->GetNameLabel(row)->SetFont(Graph->MultiLabelFont);
+    FNotes->GetNameLabel(row)->SetCaption(run.Caption + ": ");
+    FNotes->GetValueLabel(row)->SetCaption(run.RunTexts[4] + ", at " + run.RunTexts[3]);
+  }
+  FNotes->CheckLabels();
+  FNotes->Show();
+}
+
+void TRunGraphPage::SetUpBoxes() {
+  FNotes = Graph->AddLabel();
+
+  // Until the user has moved them, both lie in the graph's corner.
+  const auto startAt = [](TControl& box, TPoint place) {
+    if (box.GetLeft() == 0 && box.GetTop() == 0) {
+      box.SetBoundsRect(TRect::At(place, box.GetClientSize()));
+    }
+  };
+  TMagBox* magnifier = Graph->GetMagBox();
+  startAt(*Graph->GetQuickMoveBox(), {720, 130});
+  startAt(*magnifier, {500, 240});
+
+  const auto addChoices = [&](const char* caption, int count, auto handler) {
+    TMenuItem& menu = *MagnifierMenu->Add(caption);
+    for (int i = 0; i < count; ++i) {
+      menu.Add("", std::bind_front(handler, magnifier))->RadioItem = true;
+    }
+    menu.GetItems().front()->Check();
+  };
+  addChoices("&Run", kMaxRuns, &TMagBox::RunChanged);
+  addChoices("&Channel", kNumYAxes, &TMagBox::ChannelChanged);
+  MagnifierMenu->Add("&Follow the line", std::bind_front(&TMagBox::SetFollowData, magnifier));
 }
 
 void TRunGraphPage::AddRun() {
@@ -87,6 +151,32 @@ void TRunGraphPage::FillViewMenu(TMenuItemList& menu) {
   AddSwitch(readouts, "Run names at the cursor", &TGraphFields::crsrTitles);
   AddSwitch(readouts, "Units at the cursor", &TGraphFields::crsrTypes);
   AddSwitch(readouts, "Coordinates", &TGraphFields::DisplayCoordinates);
+}
+
+void TRunGraphPage::FillLabelMenu(TMenuItemList& menu) {
+  constexpr std::array kKinds{"None", "Maxima", "Conditions", "Run names", "Notes", "Areas"};
+  for (int kind = lkNone; kind <= lkAreas; ++kind) {
+    AddChoice(
+        menu, kKinds[kind], [this, kind] { return Graph->GetLabelType() == kind; },
+        [this, kind] {
+          FNotes->Hide();
+          Graph->SetLabelType(kind);
+        });
+  }
+}
+
+void TRunGraphPage::FillToolMenu(TMenuItemList& menu) {
+  AddSwitch(menu, "&Quick-move box, when zoomed", &TGraphFields::QuickMove);
+  AddSwitch(menu, "&Magnifier, at the cursor", &TGraphFields::Magnifyer);
+  menu.Add("-");
+  AddCommand(menu, "Measure the &areas between two clicks", [this] {
+    Graph->SetLabelType(lkAreas);
+    Graph->GetAreaUnderCurve();
+  });
+  AddCommand(menu, "Show the measured areas...", [this] {
+    Preview("Areas", Graph->GetModel().Layout.GraphRects[0].Size(),
+            [this](TCanvas* canvas) { Graph->DrawAreas(0, canvas); });
+  });
 }
 
 void TRunGraphPage::FillScaleMenu(TMenuItemList& menu) {

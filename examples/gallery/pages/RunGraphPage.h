@@ -24,12 +24,17 @@ class TRunGraphPage : public TForm {
 
   void GraphRequestData(TObject* sender);
   void GraphMenuPopup(TObject* sender);
+  void MagnifierMenuPopup(TObject* sender);
+  void GraphUpdateCustomLabels(TObject* sender);
 
+  void SetUpBoxes();
   void AddRun();
   void DeleteSelectedRuns();
   void Preview(const AnsiString& title, TSize size, const std::function<void(TCanvas*)>& draw);
 
   void FillViewMenu(TMenuItemList& menu);
+  void FillLabelMenu(TMenuItemList& menu);
+  void FillToolMenu(TMenuItemList& menu);
   void FillScaleMenu(TMenuItemList& menu);
   void FillRunMenu(TMenuItemList& menu);
   void FillExportMenu(TMenuItemList& menu);
@@ -42,6 +47,8 @@ class TRunGraphPage : public TForm {
                  void (TOVGraph::*set)(bool));
 
   TPopupMenu* GraphMenu = nullptr;
+  TPopupMenu* MagnifierMenu = nullptr;
+  TMultiLabel* FNotes = nullptr;  // the page's own label box
   std::vector<std::pair<TMenuItem*, TCondition>> FChecks;
   TForm FPreview{nullptr};
   int FRunsMade = 0;
