@@ -73,4 +73,21 @@ void RunGraphRedraw(benchmark::State& state) {
 }
 BENCHMARK(RunGraphRedraw)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// With the quick-move box and the magnifier showing. A pan also rebuilds the miniature.
+void RunGraphRedrawWithBoxes(benchmark::State& state) {
+  const auto graph = MakeFullGraph(static_cast<int>(state.range(0)));
+  graph->QuickMove = graph->Magnifyer = graph->DisplayCursor = true;
+  graph->GetModel().Cursor = {.On = true, .X = 50};
+  graph->SetAutoScale(false);
+  graph->DrawGraph();
+  for ([[maybe_unused]] auto iteration : state) {
+    if (state.range(1) != 0) graph->DrawQuickMove();
+    graph->DrawGraph();
+  }
+}
+BENCHMARK(RunGraphRedrawWithBoxes)
+    ->ArgNames({"", "panning"})
+    ->ArgsProduct({{2000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
