@@ -117,8 +117,11 @@ void TApplication::ProcessMessages() { QApplication::processEvents(); }
 void TApplication::RunWhile(const std::function<bool()>& condition) {
   if (!condition()) return;
   QEventLoop loop;
+  bool checking = false;  // a condition that serves events would otherwise call itself without end
   const auto check = [&] {
+    if (std::exchange(checking, true)) return;
     if (!condition()) loop.quit();
+    checking = false;
   };
   const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
   QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &loop, check);

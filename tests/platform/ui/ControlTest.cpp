@@ -193,6 +193,21 @@ TEST_F(ControlTest, AnExceptionFromATimerIsShownAndTheLoopRunsUntilTheMainFormCl
   main->Free();
 }
 
+TEST(Application, AConditionMayServeEventsWithoutBeingAskedMeanwhile) {
+  int asked = 0;
+  int depth = 0;
+  EXPECT_TRUE(WaitUntil([&] {
+    EXPECT_EQ(++depth, 1);
+    if (depth == 1) {
+      bool served = false;
+      Application().Post([&] { served = true; });
+      Application().RunWhile([&] { return !served; });
+    }
+    --depth;
+    return ++asked >= 3;
+  }));
+}
+
 TEST(QtBridge, AHostsLayoutSizesTheControlAndItsClicksArrive) {
   QWidget host;
   host.setGeometry(100, 100, 320, 200);
