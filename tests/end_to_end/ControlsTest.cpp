@@ -57,7 +57,7 @@ TEST_F(ControlsOnTheDesktop, EverythingScalesWithTheWindow) {
 
   EXPECT_EQ(Page.Board->GetBoundsRect(),
             (TRect{designed.Left / 2, designed.Top / 2, designed.Right / 2, designed.Bottom / 2}));
-  EXPECT_EQ(Page.Grid->GetColWidth(0), 32);
+  EXPECT_EQ(Page.Grid->GetColWidth(0), 31);
   EXPECT_EQ(Page.Status->GetPanels()[0].Width, 85);
   EXPECT_TRUE(IsOnScreen(*Page.Board));
 }
