@@ -145,12 +145,7 @@ void SimulatedController::ClearFaults() {
   FFaults.Clear();
 }
 
-void SimulatedController::EnterBootLoader() {
+int SimulatedController::GetFaultCount() const {
   const std::scoped_lock lock(FMutex);
-  FInBootLoader = true;
-}
-
-bool SimulatedController::IsInBootLoader() const {
-  const std::scoped_lock lock(FMutex);
-  return FInBootLoader;
+  return FFaults.GetHitCount();
 }

@@ -44,10 +44,8 @@ class SimulatedController {
   void SetPowered(bool powered);
   void AddFault(const SimulatedFault& fault);
   void ClearFaults();
-
-  // As after an update that broke off.
-  void EnterBootLoader();
-  bool IsInBootLoader() const;
+  // How many exchanges a fault has hit so far.
+  int GetFaultCount() const;
 
   // For watching the traffic. They are fired on the sender's thread, and must not call back.
   std::function<void(const THidReport& report)> OnFeature;

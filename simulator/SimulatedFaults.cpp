@@ -11,6 +11,7 @@ FaultKind SimulatedFaults::Next(std::uint8_t command) {
     if (fault.Count != SimulatedFault::kAlways) --fault.Count;
     if (kind == FaultKind::None) kind = fault.Kind;
   }
+  if (kind != FaultKind::None) ++FHitCount;
   return kind;
 }
 

@@ -38,6 +38,7 @@ class SimulatedFaults {
 
   // What befalls the exchange that is beginning.
   FaultKind Next(std::uint8_t command);
+  int GetHitCount() const { return FHitCount; }
 
   // The noise is the same in every run.
   SimulatedBytes MakeGarbage();
@@ -45,5 +46,6 @@ class SimulatedFaults {
 
  private:
   std::vector<SimulatedFault> FFaults;
+  int FHitCount = 0;
   std::minstd_rand FNoise;
 };

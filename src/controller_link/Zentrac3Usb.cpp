@@ -52,7 +52,7 @@ DeviceResult Zentrac3Usb::Update() {
 }
 
 DeviceResult Zentrac3Usb::Disconnect() {
-  FLog.Stop();
+  FLog.StopLogThread();
   FLog.ClearQueuedSamples();
   FLog.ClearRecordedSamples();
   FState.Channels.ClearChannels();
@@ -70,7 +70,7 @@ DeviceResult Zentrac3Usb::StartLogging() {
 }
 
 DeviceResult Zentrac3Usb::StopLogging() {
-  FLog.Stop();
+  FLog.StopLogThread();
   return drOk;
 }
 
@@ -285,7 +285,7 @@ DeviceResult Zentrac3Usb::UpdateFirmwareFromFile(const AnsiString& path,
 
 DeviceResult Zentrac3Usb::UploadFirmware(const TStringList& lines,
                                          const FirmwareProgress& progress) {
-  FLog.Stop();
+  FLog.StopLogThread();
   return BootLoader(*this).Upload(lines, IsConfigured(), progress);
 }
 

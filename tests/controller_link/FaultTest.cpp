@@ -131,7 +131,7 @@ TEST(Nonsense, EndsInResultCodesAndIsForgottenOnceItStops) {
   const SimulatedMemory sound = bench.GetMemory();
   const auto restore = [&](SimulatedMemory& memory) { memory = sound; };
 
-  for (int round = 0; round < 400; ++round) {
+  for (int round = 0; bench.Controller.GetFaultCount() < 4000; ++round) {
     bench.Controller.EditMemory(restore);
     bench.Controller.ClearFaults();
     for (int burst = 0; burst < 8; ++burst) {

@@ -18,7 +18,7 @@ class DataLog {
  public:
   // Does nothing while a thread is logging already.
   DeviceResult Start(TWorkerThread::TBody body);
-  void Stop() { FThread.Stop(); }
+  void StopLogThread() { FThread.Stop(); }
   bool IsLogging() const { return FThread.IsRunning(); }
 
   DeviceResult StartRecording();

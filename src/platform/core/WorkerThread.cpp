@@ -45,9 +45,7 @@ void TWorkerThread::Stop() {
   FThread.join();
 }
 
-bool IsStopRequested() { return currentStop.stop_requested(); }
-
 bool SleepUnlessStopped(std::chrono::milliseconds duration) {
   GetClock().Sleep(duration, currentStop);
-  return !IsStopRequested();
+  return !currentStop.stop_requested();
 }

@@ -24,7 +24,6 @@ class TWorkerThread {
   std::jthread FThread;
 };
 
-// For code that may run on a worker without knowing it. Other threads are never asked to stop.
-bool IsStopRequested();
-// Answers false, at once, when the calling worker is asked to stop before or during the wait.
+// For code that may run on a worker without knowing it. Answers false, at once, when that worker is
+// asked to stop before or during the wait. Other threads are never asked.
 bool SleepUnlessStopped(std::chrono::milliseconds duration);
