@@ -71,7 +71,7 @@ void DigitalDisp::SetOutlnClr(TColor color) {
 void DigitalDisp::SetDispVal(double value) {
   if (value == FDispVal) return;
   FDispVal = value < FMinVal ? FMinVal : std::min(value, FMaxVal);
-  FDigits ? Display() : Draw7Seg();
+  FDigits ? Display(FBmp.GetCanvas()) : Draw7Seg();
 }
 
 TRect DigitalDisp::GetBounds() const {
@@ -86,16 +86,17 @@ void DigitalDisp::Draw7Seg() {
   const AnsiString highest = FormatFloat(FFormatStr, std::abs(FMaxVal));
   FBmpWidth = FDigits->CalcWidth(highest.size() > lowest.size() ? highest : lowest, FMinVal < 0);
   FBmp.SetSize({FBmpWidth, FGlyphHeight});
-  Display();
+  Display(FBmp.GetCanvas());
 }
 
 void DigitalDisp::CopyBmp(TCanvas* canvas) const { canvas->Draw(GetBounds().TopLeft(), FBmp); }
 
-void DigitalDisp::Display() {
-  TCanvas* canvas = FBmp.GetCanvas();
-  canvas->Brush.SetColor(FColorBkgnd);
-  canvas->Pen = {.Color = FColorBorder, .Width = FDigits->LineW()};
-  canvas->Rectangle({0, 0, FBmpWidth, FGlyphHeight});
+void DigitalDisp::Display(TCanvas* canvas) {
+  if (!FDigits) return;
+  TCanvas* frame = FBmp.GetCanvas();
+  frame->Brush.SetColor(FColorBkgnd);
+  frame->Pen = {.Color = FColorBorder, .Width = FDigits->LineW()};
+  frame->Rectangle({0, 0, FBmpWidth, FGlyphHeight});
 
   const int margin = FDigits->Border();
   // The sign stands at the left edge, however few the digits.

@@ -48,13 +48,15 @@ class DigitalDisp : public TPersistent {
 
   // Fits the glyphs and the bitmap to the settings, and renders.
   void Draw7Seg();
+  // Renders with the glyphs of the last Draw7Seg: the frame on the read-out's own bitmap, and the
+  // number on the canvas.
+  void Display(TCanvas* canvas);
   void CopyBmp(TCanvas* canvas) const;
 
   TNotifyEvent OnChange;
 
  private:
   void Rescale();
-  void Display();
 
   TPoint FCenter;
   double FDispVal = 88.8;

@@ -21,12 +21,21 @@ int SlantOver(int height) {
 TGlyphMetrics MeasureGlyphs(int height) {
   const int line = height / 14;
   const int digitHeight = 13 * height / 16 - line;
-  const int upright = (digitHeight - 6 * line) / 2;
-  const int across = 4 * upright / 3;
+  int upright = (digitHeight - 6 * line) / 2;
+  int across = 4 * upright / 3;
   const int uprightSlant = SlantOver(upright);
   const int jointSlant = SlantOver(line);
   const int halfSlant = uprightSlant + jointSlant;
   const int gap = std::max(across / 6 - halfSlant, 0);
+  const int digitWidth = 2 * halfSlant + across + 4 * line + gap;
+  const int minusWidth = 3 * across / 4 + 2 * line;
+
+  // A line of width 0 still takes a pixel. The strokes make room for that inside the same box, or
+  // the right and the lower ones would be cut off and an 8 would read as an F.
+  if (line == 0) {
+    upright = (digitHeight - 1) / 2;
+    across = std::max(across - 2, 0);
+  }
 
   const auto bar = [&](TPoint left) { return TGlyphMetrics::Segment{left, left + TPoint{across}}; };
   const auto post = [&](TPoint top) {
@@ -42,10 +51,10 @@ TGlyphMetrics MeasureGlyphs(int height) {
   const TPoint down{-halfSlant - jointSlant, upright + 2 * line};
   return {.LineW = line,
           .Border = (height - digitHeight) / 2,
-          .DigitWidth = 2 * halfSlant + across + 4 * line + gap,
+          .DigitWidth = digitWidth,
           .DigitHeight = digitHeight,
-          .MinusWidth = 3 * across / 4 + 2 * line,
-          .PointWidth = 2 * line,
+          .MinusWidth = minusWidth,
+          .PointWidth = 2 * std::max(line, 1),
           .Segments = {bar({top, line}), post(upperRight), post(upperRight + down),
                        reversed(bar({top - 2 * halfSlant, 5 * line + 2 * upright})),
                        reversed(post(upperLeft + down)), reversed(post(upperLeft)),

@@ -13,7 +13,7 @@ TEST(GlyphMetrics, FollowFromTheHeight) {
   } cases[] = {{20, 1, 15, 2, 9, 5, 2},
                {40, 2, 30, 5, 23, 13, 4},
                {100, 7, 74, 13, 57, 29, 14},
-               {13, 0, 10, 1, 8, 4, 0}};
+               {13, 0, 10, 1, 8, 4, 2}};
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.Height);
     const TGlyphMetrics metrics = MeasureGlyphs(expected.Height);
@@ -92,6 +92,28 @@ TEST_F(DigitalDispTest, AlignsDigitsRightAndTheSignLeft) {
 
   Readout.SetDispVal(7.1);
   EXPECT_EQ(Readout.GetBmp().GetPixel({27, 50}), clNavy);
+}
+
+TEST_F(DigitalDispTest, TellsNumbersApartWhenItsLinesHaveNoWidth) {
+  Readout.SetFFracHeight(1);
+  for (int height = 8; height < 14; ++height) {
+    SCOPED_TRACE(height);
+    const TGlyphMetrics metrics = MeasureGlyphs(height);
+    const TRect box{0, 0, metrics.DigitWidth - 1, metrics.DigitHeight};  // a column to the next
+    for (const auto& [from, to] : metrics.Segments) {
+      EXPECT_TRUE(box.Contains(from) && box.Contains(to));
+    }
+
+    Readout.SetSize(height);
+    Readout.SetFormatStr("0");
+    Readout.SetDispVal(82);
+    Readout.Draw7Seg();
+    const int digitsAlone = CountPixels(Readout.GetBmp(), clAqua);
+    Readout.SetFormatStr("0.0");
+    Readout.SetDispVal(8.2);
+    Readout.Draw7Seg();
+    EXPECT_EQ(CountPixels(Readout.GetBmp(), clAqua), digitsAlone + 1);
+  }
 }
 
 TEST_F(DigitalDispTest, IsAsWideAsItsLongerLimit) {
