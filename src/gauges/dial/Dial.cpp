@@ -17,20 +17,14 @@ bool ChangeDiameter(double& field, double size) {
 TDial::TDial(TWinControl& control, const TDialTraits& traits, std::unique_ptr<TNeedle> needle)
     : FControl(control), FTraits(traits), FNeedle(std::move(needle)) {
   FReadout.SetFFracHeight(kReadoutHeight);
-  FReadout.OnChange = [this](TObject*) {
-    if (!FDrawn || !MayDraw()) return;
-    FReadout.Draw7Seg();
-    DrawNeedle();
-  };
+  FReadout.OnChange = [this](TObject*) { Redraw7Seg(); };
   // The needle keeps this reach when the arcs are later moved.
   FNeedle->SetOutRad(FSettings.Sizes.ArcExtent * 0.5);
-  FNeedle->OnNeedleChange = [this](TObject*) {
-    if (MayDraw()) DrawNeedle();
-  };
+  FNeedle->OnNeedleChange = [this](TObject*) { RedrawNeedle(); };
   FNeedle->OnHubChange = [this](TObject*) { RedrawGauge(); };
 }
 
-// While a form is read the scale is not yet the form's, so its values are taken as they stand.
+// While a form is read the scale is not yet the form's, so FinishLoading confines its values.
 void TDial::SetValue(double value) {
   const bool loading = FControl.IsLoading();
   if (!loading) value = Smoothed(value);
@@ -41,11 +35,20 @@ void TDial::SetValue(double value) {
 
 void TDial::SetMrkerVal(double value) {
   if (std::isnan(value) || value == FSettings.MarkerValue) return;
-  if (!FControl.IsLoading()) {
-    value = std::max(std::min(value, GetFrame().MaximumValue), FScale.LoEndVal);
-  }
-  FSettings.MarkerValue = value;
+  FSettings.MarkerValue = FControl.IsLoading() ? value : ConfineMarker(value);
   if (FSettings.ShowMarker && FDrawn) FTraits.MarkerRedrawsAll ? DrawGauge() : DrawMarker();
+}
+
+double TDial::ConfineMarker(double value) const {
+  return std::max(std::min(value, GetFrame().MaximumValue), FScale.LoEndVal);
+}
+
+void TDial::FinishLoading() {
+  RecordFontRatios();
+  LayOut();
+  FSettings.DisplayValue = FScale.Confine(FSettings.DisplayValue);
+  FSettings.MarkerValue = ConfineMarker(FSettings.MarkerValue);
+  DrawMarker();
 }
 
 void TDial::SetGaugeMode(TGaugeModeType mode) {
@@ -97,8 +100,8 @@ void TDial::SetClrHiDgr(TColor color) {
 }
 
 void TDial::SetClrVlTic(TColor color) {
-  if (Change(FSettings.Colors.TickMarks, color))
-    Outdate(MayDraw(!FTraits.TickColorWaitsInDesigner));
+  if (!Change(FSettings.Colors.TickMarks, color)) return;
+  Outdate(MayDraw(!FTraits.TickColorWaitsInDesigner));
 }
 
 void TDial::SetClrAlmOn(TColor color) {
@@ -138,6 +141,16 @@ void TDial::SetTransparent(bool transparent) {
   if (!Change(FSettings.Transparent, transparent)) return;
   if (!transparent) FControl.SetWindowRegion(std::nullopt);
   RedrawGauge();
+}
+
+void TDial::RedrawNeedle() {
+  if (MayDraw()) DrawNeedle();
+}
+
+void TDial::Redraw7Seg() {
+  if (!FDrawn || !MayDraw()) return;  // the full drawing that is due rebuilds the read-out
+  FReadout.Draw7Seg();
+  DrawNeedle();
 }
 
 // While a form is read, only a designer draws, and only if `inDesigner`.

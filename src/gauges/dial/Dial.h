@@ -143,8 +143,9 @@ class TDial {
     if (Change(field, value)) RedrawGauge();
   }
 
-  // For when a form has been read: the fonts keep the heights that it gave them.
-  void RecordFontRatios();
+  // For when a form has been read: the fonts keep the heights that it gave them, and the scale
+  // becomes the form's. Draws no face.
+  void FinishLoading();
   // For when the control has its first size.
   void SizeReadout() { FReadout.SetSize(MeasureResizeArea()); }
 
@@ -157,7 +158,11 @@ class TDial {
   void SetFaceDiameter(double& field, double size);
   void SetDialFont(TDialFont& field, const TFont& font);
   std::array<TDialFont*, 3> GetFonts();
+  void RecordFontRatios();
+  double ConfineMarker(double value) const;
 
+  void RedrawNeedle();
+  void Redraw7Seg();
   bool MayDraw(bool inDesigner = true) const;
   void Outdate(bool draw);
   double MeasureResizeArea() const;

@@ -41,8 +41,7 @@ TKVGauge::TKVGauge(TComponent* owner, const TKVGauge& source)
 const TClassInfo& TKVGauge::Class() {
   static const TClassInfo info = []() -> TClassInfo {
     auto table = PublishDial<TKVGauge>("TKVGauge", TKVMainGauge::Class());
-    table.Property("BorderSize", &TKVGauge::GetBorderSize, &TKVGauge::SetBSize, 0)
-        .Default("ColorTickMarks", clWhite);
+    table.Default("BorderSize", 0).Default("ColorTickMarks", clWhite);
     DeclareDefault(
         table, 0.0,
         {"DisplayValue", "MarkerValue", "SizeAlarmRing", "SizeOutDiameter", "SizeTickExtent",
@@ -59,7 +58,7 @@ const TClassInfo& TKVGauge::Class() {
 
 void TKVGauge::Loaded() {
   TKVMainGauge::Loaded();
-  RecordFontRatios();
+  FinishLoading();
 }
 
 void TKVGauge::Paint() { GetCanvas()->Draw({}, GetOutputLayer()); }

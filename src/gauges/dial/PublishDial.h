@@ -7,7 +7,9 @@
 template <class Control>
 Publish<Control> PublishDial(AnsiString name, TClassInfo base) {
   Publish<Control> table(std::move(name), std::move(base));
-  table.Property("DisplayValue", &TDial::GetDisplayValue, &TDial::SetValue)
+  // The border comes before the fonts, whose heights are kept in proportion to what it leaves.
+  table.Property("BorderSize", &Control::GetBorderSize, &Control::SetBSize)
+      .Property("DisplayValue", &TDial::GetDisplayValue, &TDial::SetValue)
       .Property("MarkerValue", &TDial::GetMarkerValue, &TDial::SetMrkerVal)
       .Property("SizeAlarmRing", &TDial::GetSizeAlarmRing, &TDial::SetDiamAlm)
       .Property("SizeOutDiameter", &TDial::GetSizeOutDiameter, &TDial::SetDiamMax)

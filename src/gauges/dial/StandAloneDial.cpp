@@ -26,7 +26,6 @@ const TClassInfo& TStandAloneDial::Class() {
         .Property("ColorGrip", &Self::GetColorGrip, &Self::SetClrGrip)
         .Property("ShowSelectRing", &Self::GetShowSelectRing, &Self::SetSelectOn, false)
         .Property("BorderActive", &Self::GetBorderActive, &Self::SetBorderActive, false)
-        .Property("BorderSize", &Self::GetBorderSize, &Self::SetBSize)
         .Property("ShowBorder", &Self::GetShowBorder, &Self::SetShowBorder, false)
         .Property("Averaging", &Self::GetAveraging, &Self::SetAveraging, 0)
         .Field("UseAveraging", &Self::UseAveraging, false)
@@ -57,7 +56,7 @@ void TStandAloneDial::SetMinValue(double value) {
       FMinimumValue = FMaximumValue - 1;
     }
   }
-  if (!IsLoading()) FSettings.DisplayValue = std::max(FSettings.DisplayValue, FScale.LoEndVal);
+  if (!IsLoading()) FSettings.DisplayValue = std::max(GetDisplayValue(), FScale.LoEndVal);
   RedrawGauge();
 }
 
@@ -70,8 +69,7 @@ void TStandAloneDial::SetMaxValue(double value) {
       FMaximumValue = FMinimumValue + 1;
     }
   }
-  if (!IsLoading())
-    FSettings.DisplayValue = std::min(FSettings.DisplayValue, FScale.HiDangerEndVal);
+  if (!IsLoading()) FSettings.DisplayValue = std::min(GetDisplayValue(), FScale.HiDangerEndVal);
   RedrawGauge();
 }
 
@@ -105,7 +103,7 @@ TColor TStandAloneDial::GetSelectRingColor() const {
 
 void TStandAloneDial::Loaded() {
   TCustomControl::Loaded();
-  RecordFontRatios();
+  FinishLoading();
 }
 
 void TStandAloneDial::Paint() { GetCanvas()->Draw({}, GetOutputLayer()); }

@@ -36,6 +36,16 @@ class AnyDialTest : public UiTest {
     return Gauge.Snapshot().GetPixel(behindHub + aside);
   }
 
+  // Reads a form of one dial, 320 pixels square, with these further properties.
+  static Dial& Load(TForm& form, const AnsiString& properties) {
+    RegisterClass(Dial::Class());
+    ReadForm(form,
+             R"({"class": "TForm", "children": [{"name": "Dial", "class": ")" + Dial::Class().Name +
+                 R"(", "properties": {"Width": 320, "Height": 320, )" + properties + "}}]}",
+             "Dial.json");
+    return dynamic_cast<Dial&>(*form.FindComponent("Dial"));
+  }
+
   Dial& Gauge = Place<Dial>({0, 0, 320, 320});
 };
 
@@ -174,6 +184,26 @@ TYPED_TEST(AnyDialTest, ComesBackFromAFormFileAsItWas) {
   EXPECT_EQ(loaded.GetDisplayValue(), -150);
   EXPECT_EQ(loaded.GetMarkerValue(), -100);
   EXPECT_TRUE(loaded.Snapshot() == dial.Snapshot());
+}
+
+TYPED_TEST(AnyDialTest, HasItsFormsScaleBeforeItFirstShows) {
+  TForm hidden(nullptr);
+  auto& dial = this->Load(hidden, R"("MinimumValue": -500, "MaximumValue": 500,
+      "ShowHiDangerArc": false, "DisplayValue": 900, "MarkerValue": 900)");
+  EXPECT_LT(dial.GetDisplayValue(), 900);
+  EXPECT_EQ(dial.GetMarkerValue(), 500);
+
+  dial.SetMrkerVal(-200);
+  dial.SetValue(300);
+  EXPECT_EQ(dial.GetMarkerValue(), -200);
+  EXPECT_EQ(dial.GetDisplayValue(), 300);
+}
+
+TYPED_TEST(AnyDialTest, KeepsItsFontHeightsWhenReadIntoAFormThatShows) {
+  TForm shown(nullptr);
+  shown.Show();
+  auto& dial = this->Load(shown, R"("BorderSize": 40, "LabelValueFont.Height": 30)");
+  EXPECT_EQ(dial.GetLabelValueFont().Height, 30);
 }
 
 using DialTest = UiTest;

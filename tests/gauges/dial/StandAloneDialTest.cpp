@@ -131,6 +131,7 @@ TEST_F(StandAloneDialTest, ThePointerLeavesTheSecondDialsSelectRingAlone) {
 }
 
 TEST_F(StandAloneDialTest, AClickReadsOffTheValueAndTheNearestMinorTick) {
+  Dial.SetLblValFont({.Height = 18});  // the step is then 1 in any font
   Dial.SetHiDangerArc(false);
   Dial.SetMaxValue(14);  // 20 degrees to the unit
   ASSERT_EQ(Dial.GetScale().Step.Size, 1);
