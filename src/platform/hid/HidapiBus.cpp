@@ -20,8 +20,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// hidapi can't be woken from a read, so a long wait is made of short ones.
-constexpr std::chrono::milliseconds kReadSlice = 25ms;
+// hidapi can't be woken from a read, so a long wait is made of short ones. Each wakes the
+// processor, which is most of what an idle program costs.
+constexpr std::chrono::milliseconds kReadSlice = 100ms;
 
 // hidapi keeps the error of its last listing or opening in a global.
 std::mutex libraryMutex;
