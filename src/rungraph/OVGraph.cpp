@@ -192,7 +192,7 @@ bool TOVGraph::Render(TBitmap& picture, TBackdrop backdrop) {
 
   const TWeak<TOVGraph> self = this;
   TCanvas* canvas = picture.GetCanvas();
-  DrawAreaBounds(canvas, FModel);
+  DrawAreaEnds(canvas, FModel);
   DrawCursor(canvas);
   DrawLabels();
   return self != nullptr;

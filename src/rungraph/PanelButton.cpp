@@ -206,6 +206,23 @@ void TPanelButton::WMMove() {
   Fire(OnMove, this);
 }
 
+void TPanelButton::CMEnabledChanged() {
+  if (!GetEnabled()) LetGoOfMouse();
+  TPanel::CMEnabledChanged();
+}
+
+void TPanelButton::CMVisibleChanged() {
+  if (!GetVisible()) LetGoOfMouse();
+  TPanel::CMVisibleChanged();
+}
+
+// For a button that will not hear of the pointer leaving it.
+void TPanelButton::LetGoOfMouse() {
+  if (FMouseInside || FPressed) ShowBevel(bvNone);
+  FMouseInside = FPressed = false;
+  SetMouseCapture(false);
+}
+
 void TPanelButton::Paint() { PaintAt(GetCanvas(), GetClientRect(), FCaptionFont); }
 
 void TPanelButton::PaintToCanvas(TCanvas* canvas) const {

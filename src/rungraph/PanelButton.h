@@ -71,6 +71,8 @@ class TPanelButton : public TPanel {
   void WMLButtonUp(const TWMMouse& message) override;
   void WMRButtonUp(const TWMMouse& message) override;
   void WMMove() override;
+  void CMEnabledChanged() override;
+  void CMVisibleChanged() override;
 
   void CreateParams(TCreateParams& params) override { params.Transparent = FTransparent; }
   void Loaded() override;
@@ -81,6 +83,7 @@ class TPanelButton : public TPanel {
 
  private:
   void SetHovering(bool hovering);
+  void LetGoOfMouse();
   void ShowBevel(TBevelCut cut);
   void FollowMouse();
   bool FireClick(TShiftState keys);

@@ -138,6 +138,18 @@ TEST_F(PanelButtonTest, ADragMovesItAndOnlyATransparentOneReportsTheMoves) {
   EXPECT_THAT(Events, testing::Contains("move"));
 }
 
+TEST_F(PanelButtonTest, LetsGoOfTheMouseWhenDisabledOrHiddenUnderThePointer) {
+  for (const auto set : {&TControl::SetEnabled, &TControl::SetVisible}) {
+    MoveMouse(Form, {5, 5});
+    MoveMouse(Button, kInside);
+    ASSERT_TRUE(Button.GetMouseCapture());
+    (Button.*set)(false);
+    EXPECT_FALSE(Button.GetMouseCapture());
+    (Button.*set)(true);
+    EXPECT_EQ(Button.GetBevelOuter(), bvNone);
+  }
+}
+
 TEST_F(PanelButtonTest, AClickHandlerMayDestroyIt) {
   const TWeak alive(&Button);
   Button.Style = pbsCheck;

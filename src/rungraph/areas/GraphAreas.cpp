@@ -53,7 +53,7 @@ void MeasureAreas(TGraphModel& model) {
   }
 }
 
-void DrawAreaBounds(TCanvas* canvas, const TGraphModel& model) {
+void DrawAreaEnds(TCanvas* canvas, const TGraphModel& model) {
   canvas->Pen = {.Color = clBlack};
   for (const std::optional<float> bound : {model.Area.GetLeft(), model.Area.GetRight()}) {
     if (!bound || !model.Scales[kXAxis].Shown.Surrounds(*bound)) continue;

@@ -7,7 +7,7 @@
 void MeasureAreas(TGraphModel& model);
 
 // A line across every graph at each bound that has been placed.
-void DrawAreaBounds(TCanvas* canvas, const TGraphModel& model);
+void DrawAreaEnds(TCanvas* canvas, const TGraphModel& model);
 
 // Fills the areas of one graph's lines, with the graph's top-left corner at the canvas's origin.
 // The highest goes first, so that every area stays in view. Needs both bounds.
