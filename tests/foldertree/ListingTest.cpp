@@ -113,6 +113,16 @@ TEST_F(ListingTest, RefreshKeepsExpansionAndSelectionApartForEachPlaceAFolderSho
   EXPECT_THAT(Captions(Mapped("Fav/x")), ElementsAre("y", "z", "zz"));
 }
 
+TEST_F(ListingTest, TheSelectionIsScrolledIntoViewAndARefreshKeepsTheScrollPosition) {
+  for (int i = 100; i < 200; ++i) Disk.Make({{std::to_string(i), ""}});
+  Show({});
+  Tree->SetSelected(Node("160"));
+  const TPoint place = LabelOf(Node("160"));
+  EXPECT_TRUE(Tree->GetClientRect().Contains(place));
+  Tree->RefreshFromNode(Node(""));
+  EXPECT_EQ(Tree->GetNodeAt(place), Node("160"));
+}
+
 TEST_F(ListingTest, LookupsFindOnlyWhatIsListedAndSetExpansionStateListsTheWay) {
   Disk.Make({{"a/b/c/", ""}, {"ab/", ""}, {"a/usb/d/", ""}});
   Disk.Drives.push_back({Disk / "a/usb", "Inner"});

@@ -1,6 +1,5 @@
 #include "foldertree/model/FolderLister.h"
 
-#include "platform/core/Text.h"
 #include "platform/shell/FileIcons.h"
 #include "platform/shell/Paths.h"
 #include "platform/ui/Screen.h"
@@ -117,12 +116,9 @@ bool TFolderLister::ValidRunFile(const AnsiString& path) const {
   return allow;
 }
 
-// The file system lists in no order at all, so items that compare equal go by their captions.
+// Items that compare equal stay as they were listed: by name.
 void TFolderLister::Sort(TTreeNode& parent) const {
   const TSort method = FItems.GetView()->GetSortMethod();
-  parent.SortChildren([method](const TTreeNode& a, const TTreeNode& b) {
-    int order = CompareNodes(a, b, method);
-    if (order == 0) order = CompareText(a.GetText(), b.GetText());
-    return order != 0 ? order < 0 : a.GetText() < b.GetText();
-  });
+  parent.SortChildren(
+      [method](const TTreeNode& a, const TTreeNode& b) { return CompareNodes(a, b, method) < 0; });
 }

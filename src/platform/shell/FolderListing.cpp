@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Text.h"
 #include "platform/shell/HiddenFiles.h"
 #include "platform/shell/files/DiskAccess.h"
 
@@ -38,6 +39,10 @@ std::vector<TFindData> ListFolder(const AnsiString& path) {
     entries.push_back(Describe(reader.GetDescriptor(), *entry));
     entries.back().IsHidden = hidden.Hides(entries.back().Name);
   }
+  std::ranges::sort(entries, [](const TFindData& a, const TFindData& b) {
+    const int order = CompareText(a.Name, b.Name);
+    return order != 0 ? order < 0 : a.Name < b.Name;
+  });
   return entries;
 }
 

@@ -15,7 +15,7 @@ struct TFindData {
   std::chrono::system_clock::time_point LastWriteTime;
 };
 
-// In no particular order, without "." and "..". Empty for a folder that cannot be read.
+// By name, whatever its case, and without "." and "..". Empty for a folder that cannot be read.
 std::vector<TFindData> ListFolder(const AnsiString& path);
 // Whatever their kind, and hidden or not.
 bool FolderHasEntries(const AnsiString& path);

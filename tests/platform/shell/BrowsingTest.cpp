@@ -8,7 +8,7 @@
 
 namespace {
 
-using testing::UnorderedElementsAre;
+using testing::ElementsAre;
 
 TEST(Volumes, APathBelongsToTheLongestMountPointThatHoldsIt) {
   const std::vector<TVolume> volumes{{"/media/usb"}, {"/"}, {"/media/usb/inner"}};
@@ -48,8 +48,8 @@ TEST(FolderListing, TellsFoldersAndHiddenEntriesApart) {
   for (const TFindData& entry : ListFolder(disk / "")) {
     seen.push_back(entry.Name + (entry.IsDirectory ? "/" : "") + (entry.IsHidden ? " hidden" : ""));
   }
-  EXPECT_THAT(seen, UnorderedElementsAre(".dot hidden", ".hidden hidden", "listed/ hidden", "file",
-                                         "shortcut/", "broken"));
+  EXPECT_THAT(seen, ElementsAre(".dot hidden", ".hidden hidden", "broken", "file", "listed/ hidden",
+                                "shortcut/"));
   EXPECT_TRUE(ListFolder(disk / "missing").empty());
 }
 

@@ -132,9 +132,10 @@ void TTreeNode::DeleteChildren(int first, int count) {
 
 void TTreeNode::SortChildren(
     const std::function<bool(const TTreeNode&, const TTreeNode&)>& comesFirst) {
+  const auto inOrder = [&](const auto& a, const auto& b) { return comesFirst(*a, *b); };
+  if (std::ranges::is_sorted(FChildren, inOrder)) return;
   FOwner.RowsChanging();
-  std::ranges::stable_sort(FChildren,
-                           [&](const auto& a, const auto& b) { return comesFirst(*a, *b); });
+  std::ranges::stable_sort(FChildren, inOrder);
   Renumber(0);
 }
 
