@@ -1,8 +1,8 @@
 #include "gallery/Pages.h"
 
 #include "gallery/pages/ControlsPage.h"
-#include "gallery/pages/GaugesPage.h"
 #include "gallery/pages/EditorPage.h"
+#include "gallery/pages/FolderTreePage.h"
 #include "gallery/pages/GaugesPage.h"
 #include "gallery/pages/PlatformPage.h"
 #include "gallery/pages/RunGraphPage.h"
@@ -16,11 +16,9 @@ TForm* Open() {
 }
 
 constexpr TGalleryPage kPages[] = {
-    {"controls", Open<TControlsPage>},
-    {"gauges", Open<TGaugesPage>},
-    {"platform", Open<TPlatformPage>},
-    {"editor", Open<TEditorPage>},
-    {"rungraph", Open<TRunGraphPage>},
+    {"controls", Open<TControlsPage>}, {"gauges", Open<TGaugesPage>},
+    {"platform", Open<TPlatformPage>}, {"editor", Open<TEditorPage>},
+    {"rungraph", Open<TRunGraphPage>}, {"foldertree", Open<TFolderTreePage>},
 };
 
 }  // namespace
