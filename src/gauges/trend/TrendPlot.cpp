@@ -11,7 +11,7 @@ constexpr int kValueDivisions = 4;
 constexpr double kValueStep = (kTrendAxisMax - kTrendAxisMin) / kValueDivisions;
 constexpr int kTickLength = 4;
 constexpr int kLabelGap = 3;
-constexpr int kDotPeriod = 6;
+constexpr int kDotPeriod = 6;  // that of the dotted pen
 
 AnsiString ValueLabel(int division) { return FloatToStr(kTrendAxisMax - division * kValueStep); }
 

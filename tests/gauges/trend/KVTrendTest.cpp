@@ -68,6 +68,19 @@ TYPED_TEST(ChartTest, TheGridScrollsWithTime) {
   EXPECT_NEAR(CountPixels(this->Trend.Snapshot(), clOlive, row), 12, 1);
 }
 
+TYPED_TEST(ChartTest, TheDotsOfTheGridTravelWithoutSkipping) {
+  const TRect plot = this->Plot;
+  const auto dotsAfter = [&](int pixels) {
+    this->Trend.SetTimeIndex(70 + (pixels + 0.5) * 60 / plot.Width());
+    TBitmap dots({12, 1});
+    dots.GetCanvas()->Draw({pixels - plot.Left - 50, -this->RowOf(7)}, this->Trend.Snapshot());
+    return dots;
+  };
+  const TBitmap first = dotsAfter(0);
+  ASSERT_EQ(CountPixels(first, clOlive), 6);
+  for (int pixels = 1; pixels < 8; ++pixels) EXPECT_EQ(dotsAfter(pixels), first) << pixels;
+}
+
 TYPED_TEST(ChartTest, ANanLeavesAGapInItsLine) {
   for (double time = 0; double value : {3.0, 3.0, double{NAN}, 3.0, 3.0}) {
     this->Sample(time += 10, value);

@@ -66,8 +66,8 @@ TEST(Line, DashesRunOnUntilTheNextMoveTo) {
     canvas.Pen.Style = psClear;
     canvas.Line({0, 3}, {20, 3});
   });
-  EXPECT_EQ(SketchOf(bitmap), (Sketch{"##..##..##..........",  //
-                                      "..........##..##..##",  //
+  EXPECT_EQ(SketchOf(bitmap), (Sketch{"###...###...........",  //
+                                      "...........###...###",  //
                                       "##########....##....",  //
                                       "...................."}));
 }
@@ -77,7 +77,7 @@ TEST(Line, DashesGrowWithThePen) {
     canvas.Pen = {.Width = 3, .Style = psDot};
     canvas.Line({0, 0}, {40, 0});
   });
-  EXPECT_EQ(SketchOf(bitmap), Sketch{"#######.....#######....."});
+  EXPECT_EQ(SketchOf(bitmap), Sketch{"##########........######"});
 }
 
 TEST(Line, ClippingChangesNoPixel) {

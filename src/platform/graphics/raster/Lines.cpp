@@ -126,7 +126,7 @@ void EmitCrossings(std::vector<Crossing>& crossings, FillRule rule, int y, const
 
 std::span<const int> DashPattern(TPenStyle style) {
   static constexpr int kDash[] = {12, 4};
-  static constexpr int kDot[] = {2, 2};
+  static constexpr int kDot[] = {3, 3};  // the trend charts scroll their dots by this period
   static constexpr int kDashDot[] = {10, 4, 2, 4};
   static constexpr int kDashDotDot[] = {10, 3, 2, 3, 2, 3};
   switch (style) {
