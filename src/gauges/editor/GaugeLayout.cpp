@@ -9,6 +9,11 @@ namespace {
 // Comes out a pixel high for a negative position, which only a trend chart can be dragged to.
 int RoundFloat(float value) { return AddHalfAndTruncate(value); }
 
+void AdjustChild(TKVMainGauge* gauge, const TRect& to) {
+  OutputDebugString(Format("h: %d w: %d t: %d l: %d", to.Height(), to.Width(), to.Top, to.Left));
+  gauge->SetBoundsRect(to);
+}
+
 }  // namespace
 
 void TGaugeLayout::Add(TKVMainGauge* gauge) {
@@ -46,9 +51,7 @@ TKVMainGauge* TGaugeLayout::FindByTag(int tag) const {
 void TGaugeLayout::Refresh() {
   // A record that still fits is kept: on a small panel it is more exact than the bounds.
   for (GaugeData& record : FRecords) {
-    if (record.Gauge && record.Gauge->GetBoundsRect() != Scaled(record)) {
-      record = Record(record.Gauge);
-    }
+    if (record.Gauge && !Fits(record)) record = Record(record.Gauge);
   }
 }
 
@@ -61,8 +64,7 @@ void TGaugeLayout::ScaleTo(TSize panel) {
   std::vector<std::pair<TWeak<TKVMainGauge>, TRect>> moves;
   for (const GaugeData& record : FRecords) moves.emplace_back(record.Gauge, Scaled(record));
   for (const auto& [gauge, to] : moves) {
-    OutputDebugString(Format("h: %d w: %d t: %d l: %d", to.Height(), to.Width(), to.Top, to.Left));
-    if (gauge) gauge->SetBoundsRect(to);
+    if (gauge) AdjustChild(gauge, to);
   }
 }
 
@@ -77,4 +79,10 @@ TGaugeLayout::GaugeData TGaugeLayout::Record(TKVMainGauge* gauge) const {
 TRect TGaugeLayout::Scaled(const GaugeData& record) const {
   return TRect::At({RoundFloat(FScaleX * record.Left), RoundFloat(FScaleY * record.Top)},
                    {RoundFloat(FScaleX * record.Width), RoundFloat(FScaleY * record.Height)});
+}
+
+bool TGaugeLayout::Fits(const GaugeData& record) const {
+  const TRect scaled = Scaled(record);
+  const TSize allowed = record.Gauge->GetConstraints().Apply(scaled.Size());
+  return record.Gauge->GetBoundsRect() == TRect::At(scaled.TopLeft(), allowed);
 }

@@ -40,6 +40,8 @@ class TGaugeLayout {
 
   GaugeData Record(TKVMainGauge* gauge) const;
   TRect Scaled(const GaugeData& record) const;
+  // Whether the gauge is where its record puts it, as far as its constraints allow.
+  bool Fits(const GaugeData& record) const;
 
   std::vector<GaugeData> FRecords;
   TSize FOriginalSize;

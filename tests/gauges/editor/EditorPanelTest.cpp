@@ -86,6 +86,12 @@ TEST_F(EditorPanelTest, ClicksSelect) {
   EXPECT_THAT(Selection(), ElementsAre(false, false, true));
   EXPECT_THAT(clicked, ElementsAre(&A, &C, &A));
 
+  TObject* opened = nullptr;
+  Editor.OnGaugeDblClick = [&](TObject* gauge) { opened = gauge; };
+  DoubleClickMouse(A, kBody);
+  EXPECT_EQ(opened, &A);
+  EXPECT_THAT(Selection(), ElementsAre(true, false, false));
+
   Choose("Select All");
   ClickMouse(B, kBody);
   EXPECT_THAT(Selection(), ElementsAre(false, true, false));
@@ -220,6 +226,15 @@ TEST_F(EditorPanelTest, ScalesItsGaugesFromTheSizeAtLoad) {
   Editor.SnapToGrid();
   Editor.SetSize({600, 500});
   EXPECT_EQ(C.GetBoundsRect(), (TRect{380, 120, 540, 260}));
+}
+
+TEST_F(EditorPanelTest, AGaugeHeldAtItsMinimumSizeReturnsToItsOwn) {
+  A.SetConstraints({.MinWidth = 55, .MinHeight = 55});
+  Editor.SetPanelResizing(true);
+  Editor.SetSize({150, 125});
+  ClickMouse(A, kBody);
+  Editor.SetSize({300, 250});
+  EXPECT_EQ(A.GetBoundsRect(), (TRect{14, 30, 74, 100}));
 }
 
 TEST_F(EditorPanelTest, MadeInCodeItHasNoMenuAndScalesFromItsFirstGauge) {
