@@ -1,5 +1,5 @@
 // What the bars and the trend charts have in common: a framed rectangular face, two fonts, up to
-// four colour bands and a seven-segment read-out. Every setter draws, also for an unchanged value.
+// four colour bands and a seven-segment read-out. Its setters draw, also for an unchanged value.
 #pragma once
 
 #include <initializer_list>

@@ -47,7 +47,7 @@ void DrawBandedBar(TCanvas* canvas, const TValueStrip& strip, double value,
       look.ColorNeedle);
 }
 
-void DrawBandOutlines(TCanvas* canvas, const TValueStrip& strip, const TBandedLook& look) {
+void DrawHRangeOutline(TCanvas* canvas, const TValueStrip& strip, const TBandedLook& look) {
   int right = strip.Area.Right;
   const auto outline = [&](int left, TColor color) {
     canvas->Brush.SetColor(color);

@@ -18,7 +18,7 @@ void DrawBandedBar(TCanvas* canvas, const TValueStrip& strip, double value,
                    const TBandedLook& look);
 
 // Frames each band that is switched on, across a lying strip.
-void DrawBandOutlines(TCanvas* canvas, const TValueStrip& strip, const TBandedLook& look);
+void DrawHRangeOutline(TCanvas* canvas, const TValueStrip& strip, const TBandedLook& look);
 
 // How far the ticks reach across a scale: all begin at `Edge`, and the labels lie beyond `Major`.
 struct TTickReach {

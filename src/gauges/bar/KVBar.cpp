@@ -61,27 +61,34 @@ void TKVBar::DrawMainGauge() {
   const TRect face = DrawBarFrame();
   const TClipScope clip(canvas, face);
   const TBarScale scale = Scale_Bar(FMinimumValue, FMaximumValue);
-  FOrientation == boVertical ? DrawUpright(canvas, face, scale) : DrawLying(canvas, face, scale);
+  if (FOrientation == boVertical) {
+    DrawUpright(canvas, face, scale);
+  } else {
+    DrawLying(canvas, face, scale);
+  }
   ShowInsideGrips();
 }
 
 void TKVBar::DrawUpright(TCanvas* canvas, TRect face, const TBarScale& scale) {
-  if (GetShowDigitalDisp()) {
-    RenderReadout(scale, GetHeight());
-    face.Bottom = DrawReadout(canvas, face, FBackBitmap.GetWidth() / 2);
-  }
+  if (GetShowDigitalDisp()) face.Bottom = DrawVDigital(canvas, face, scale);
   DrawVTitle(canvas, face);
   if (scale.Divisions() > 0) DrawVScale(canvas, face, scale);
 }
 
 void TKVBar::DrawLying(TCanvas* canvas, TRect face, const TBarScale& scale) {
-  int rowTop = face.Bottom;
-  if (GetShowDigitalDisp()) {
-    RenderReadout(scale, GetWidth());
-    rowTop = DrawReadout(canvas, face, GetLyingReadoutX(face));
-  }
+  const int rowTop = GetShowDigitalDisp() ? DrawHDigital(canvas, face, scale) : face.Bottom;
   face.Bottom = std::min(rowTop, DrawHTitle(canvas, face));
   if (scale.Divisions() > 0) DrawHScale(canvas, face, scale);
+}
+
+int TKVBar::DrawVDigital(TCanvas* canvas, const TRect& face, const TBarScale& scale) {
+  RenderReadout(scale, GetHeight());
+  return CopyReadout(canvas, face, FBackBitmap.GetWidth() / 2);
+}
+
+int TKVBar::DrawHDigital(TCanvas* canvas, const TRect& face, const TBarScale& scale) {
+  RenderReadout(scale, GetWidth());
+  return CopyReadout(canvas, face, GetLyingReadoutX(face));
 }
 
 void TKVBar::RenderReadout(const TBarScale& scale, int size) {
@@ -89,7 +96,7 @@ void TKVBar::RenderReadout(const TBarScale& scale, int size) {
          FDigitalLink == dlMarker ? FMarkerValue : FDisplayValue);
 }
 
-int TKVBar::DrawReadout(TCanvas* canvas, const TRect& face, int centerX) {
+int TKVBar::CopyReadout(TCanvas* canvas, const TRect& face, int centerX) {
   const int height = FDigitalDisplay.GetGlyphHeight();
   FDigitalDisplay.SetFCenterX(centerX);
   FDigitalDisplay.SetFCenterY(face.Bottom - height / 2 - kReadoutMargin);

@@ -32,9 +32,11 @@ class TKVBar : public TKVBandedGauge {
   void DrawUpright(TCanvas* canvas, TRect face, const TBarScale& scale);
   void DrawLying(TCanvas* canvas, TRect face, const TBarScale& scale);
 
+  // These stand the read-out on the bottom of the face, and answer the top of its row.
+  int DrawVDigital(TCanvas* canvas, const TRect& face, const TBarScale& scale);
+  int DrawHDigital(TCanvas* canvas, const TRect& face, const TBarScale& scale);
   void RenderReadout(const TBarScale& scale, int size);
-  // Stands the read-out on the bottom of the face, and answers the top of its row.
-  int DrawReadout(TCanvas* canvas, const TRect& face, int centerX);
+  int CopyReadout(TCanvas* canvas, const TRect& face, int centerX);
   int GetLyingReadoutX(const TRect& face) const;
 
   // Takes the titles' rows off the face.

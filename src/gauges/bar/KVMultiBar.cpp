@@ -92,7 +92,7 @@ void TKVMultiBar::DrawHScale(TCanvas* canvas, const TRect& face, const TBarScale
       {ticks.First(), top, ticks.Last(), bottom}, scale.Bottom(), scale.Top(), boHorizontal};
 
   if (FNumBars > 0) DrawBars(canvas, face, plot);
-  if (FShowRangeOutlines) DrawBandOutlines(canvas, plot, FLook);
+  if (FShowRangeOutlines) DrawHRangeOutline(canvas, plot, FLook);
   DrawLyingScale(canvas, scale, ticks, {.Edge = top, .Minor = bottom, .Major = bottom}, psDot,
                  FLook);
   if (FShowMarker) {
@@ -110,14 +110,19 @@ void TKVMultiBar::DrawBars(TCanvas* canvas, const TRect& face, const TValueStrip
     strip.Area.Top = TruncateToPixel(plot.Area.Top + gap * 0.5 + bar * (gap + thickness));
     strip.Area.Bottom = strip.Area.Top + thickness;
     DrawBandedBar(canvas, strip, FSeries[bar].Value, FLook);
-    DrawLegend(canvas, bar, {face.Left + kLegendMargin, strip.Area.Center().Y});
+    const TPoint middle{face.Left + kLegendMargin, strip.Area.Center().Y};
+    if (GetShowDigitalDisp()) DrawHDigital(canvas, bar, middle);
+    DrawHTitle(canvas, bar, middle);
   }
 }
 
-void TKVMultiBar::DrawLegend(TCanvas* canvas, int bar, TPoint at) {
-  if (GetShowDigitalDisp()) canvas->Draw(at, FSeries[bar].Readout.GetBmp());
+void TKVMultiBar::DrawHDigital(TCanvas* canvas, int bar, TPoint topLeft) const {
+  canvas->Draw(topLeft, FSeries[bar].Readout.GetBmp());
+}
+
+void TKVMultiBar::DrawHTitle(TCanvas* canvas, int bar, TPoint bottomLeft) const {
   canvas->Font = FLook.TitleFont;
   canvas->Brush.SetColor(FLook.ColorInside);
   const std::string_view title = GetLegend(bar);
-  canvas->TextOut({at.X, at.Y - canvas->TextHeight(title)}, title);
+  canvas->TextOut({bottomLeft.X, bottomLeft.Y - canvas->TextHeight(title)}, title);
 }

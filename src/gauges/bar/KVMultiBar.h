@@ -39,8 +39,8 @@ class TKVMultiBar : public TKVSeriesGauge {
   int CalcBarLeft(int left) const;
   void DrawHScale(TCanvas* canvas, const TRect& face, const TBarScale& scale);
   void DrawBars(TCanvas* canvas, const TRect& face, const TValueStrip& plot);
-  // The legend title ends on `at`, and the read-out begins there.
-  void DrawLegend(TCanvas* canvas, int bar, TPoint at);
+  void DrawHDigital(TCanvas* canvas, int bar, TPoint topLeft) const;
+  void DrawHTitle(TCanvas* canvas, int bar, TPoint bottomLeft) const;
 
   int FNumBars = 3;
   bool FShowRangeOutlines = true;

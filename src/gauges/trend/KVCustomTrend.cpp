@@ -82,42 +82,58 @@ int TKVCustomTrend::GetFrameBandWidth() const {
 }
 
 void TKVCustomTrend::DrawChart(TCanvas* canvas, TRect face) {
-  // The legend is in the title font only when a primary title has selected it.
-  DrawPrimaryTitle(canvas, face);
-  if (FNumLines > 0) face.Bottom -= DrawLegendRow(canvas, face);
+  DrawTitles(canvas, face);
   DrawScale(canvas, face);
 }
 
-int TKVCustomTrend::DrawLegendRow(TCanvas* canvas, const TRect& face) {
+void TKVCustomTrend::DrawTitles(TCanvas* canvas, TRect& face) {
+  // The legend is in the title font only when a primary title has selected it.
+  DrawPrimaryTitle(canvas, face);
+  if (FNumLines <= 0) return;
+  if (GetShowDigitalDisp()) RenderReadouts();
+  face.Bottom -= DrawLegendRow(canvas, face);
+}
+
+void TKVCustomTrend::RenderReadouts() {
   const ReadoutScale scale{static_cast<double>(GetShorterSide()), kTrendAxisMin, kTrendAxisMax};
-  for (int line = 0; GetShowDigitalDisp() && line < FNumLines; ++line) {
+  for (int line = 0; line < FNumLines; ++line) {
     Render(FSeries[line].Readout, scale, FSeries[line].Value);
   }
+}
 
+int TKVCustomTrend::DrawLegendRow(TCanvas* canvas, const TRect& face) const {
   const int gap = GetLegendGap(canvas->Font, face.Width());
   int x = face.Left;
   int rowHeight = 0;
+  const auto advance = [&](TSize drawn) {
+    x += drawn.Width;
+    rowHeight = std::max(rowHeight, drawn.Height);
+  };
   for (int line = 0; line < FNumLines; ++line) {
     x = ClampPixel(x + gap);
-    if (GetShowDigitalDisp()) {
-      DigitalDisp& readout = FSeries[line].Readout;
-      readout.SetFCenterX(x + readout.GetBmpWidth() / 2);
-      readout.SetFCenterY(face.Bottom - readout.GetGlyphHeight() / 2 - kReadoutMargin);
-      readout.CopyBmp(canvas);
-      x += readout.GetBmpWidth();
-      rowHeight = std::max(rowHeight, readout.GetGlyphHeight());
-    }
-    if (const std::string_view title = GetLegend(line); !title.empty()) {
-      x += gap / 3;
-      const TSize size = canvas->TextExtent(title);
-      // A title that would vanish against the face keeps the colour of the one before.
-      if (FColorLines[line] != FLook.ColorInside) canvas->Font.Color = FColorLines[line];
-      canvas->TextOut({x, face.Bottom - size.Height}, title);
-      x += size.Width;
-      rowHeight = std::max(rowHeight, size.Height);
-    }
+    if (GetShowDigitalDisp()) advance(DrawDigital(canvas, line, {x, face.Bottom}));
+    if (GetLegend(line).empty()) continue;
+    x += gap / 3;
+    advance(DrawLegendTitle(canvas, line, {x, face.Bottom}));
   }
   return rowHeight;
+}
+
+TSize TKVCustomTrend::DrawDigital(TCanvas* canvas, int line, TPoint bottomLeft) const {
+  const DigitalDisp& readout = FSeries[line].Readout;
+  const TSize size = readout.GetBounds().Size();
+  // It is placed by its middle, so an odd height reaches a row into the margin.
+  const int top = bottomLeft.Y - kReadoutMargin - size.Height / 2 * 2;
+  canvas->Draw({bottomLeft.X, top}, readout.GetBmp());
+  return size;
+}
+
+TSize TKVCustomTrend::DrawLegendTitle(TCanvas* canvas, int line, TPoint bottomLeft) const {
+  const TSize size = canvas->TextExtent(GetLegend(line));
+  // A title that would vanish against the face keeps the colour of the one before.
+  if (FColorLines[line] != FLook.ColorInside) canvas->Font.Color = FColorLines[line];
+  canvas->TextOut({bottomLeft.X, bottomLeft.Y - size.Height}, GetLegend(line));
+  return size;
 }
 
 // A whole gap lies before each line and after the last, and a third of one before each title.

@@ -57,8 +57,14 @@ class TKVCustomTrend : public TKVSeriesGauge {
   void DrawChart(TCanvas* canvas, TRect face);
 
  private:
+  // Takes the rows of the primary title and of the legend off the face.
+  void DrawTitles(TCanvas* canvas, TRect& face);
+  void RenderReadouts();
   // The row of read-outs and legend titles along the bottom of the face. Answers its height.
-  int DrawLegendRow(TCanvas* canvas, const TRect& face);
+  int DrawLegendRow(TCanvas* canvas, const TRect& face) const;
+  // These answer the size of what they drew.
+  TSize DrawDigital(TCanvas* canvas, int line, TPoint bottomLeft) const;
+  TSize DrawLegendTitle(TCanvas* canvas, int line, TPoint bottomLeft) const;
   int GetLegendGap(const TFont& font, int rowWidth) const;
   void DrawScale(TCanvas* canvas, const TRect& area);
 
