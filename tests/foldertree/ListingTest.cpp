@@ -182,6 +182,8 @@ TEST_F(ListingTest, AnyHandlerMayReloadOrDestroyTheTree) {
       choose("a/f"),
       key(TKey{'X'}, {ssCtrl}),
       [&] { Tree->PasteSelect(); },
+      [] { Application().ProcessMessages(); },
+      [] { Application().ProcessMessages(); },
       [&] { Tree->Snapshot(); },
       key(vkUp, {ssCtrl}),
       key(vkLeft),

@@ -352,13 +352,14 @@ void TWinControl::SetRedraw(bool on) {
 void TWinControl::Compose(TCanvas* canvas, TPoint origin) {
   const TRegion whole(GetClientRect());
   const TClipScope clip(canvas, (FRegion ? *FRegion & whole : whole).Offset(origin));
+  const std::vector<TWeak<TControl>> controls = WatchControls();  // a stock widget paints here
   if (FWindow && FWindow->IsStock()) {
     canvas->Draw(origin, FromQt(FWindow->GetWidget()->grab().toImage()));
   } else {
     canvas->Draw(origin, GetSurface());
   }
-  for (TControl* control : FControls) {
-    if (control->FVisible) control->Compose(canvas, origin + control->FPosition);
+  for (const TWeak<TControl>& control : controls) {
+    if (control && control->FVisible) control->Compose(canvas, origin + control->FPosition);
   }
 }
 
