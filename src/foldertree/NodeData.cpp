@@ -22,8 +22,9 @@ int CompareNodes(const TTreeNode& a, const TTreeNode& b, TSort method) {
     case srtTitle: return CompareText(first.Title, second.Title);
     case srtType: return CompareText(first.Type, second.Type);
     case srtDate: {
-      const auto order = first.FindData.LastWriteTime <=> second.FindData.LastWriteTime;
-      return (order > 0) - (order < 0);
+      const auto firstTime = first.FindData.LastWriteTime;
+      const auto secondTime = second.FindData.LastWriteTime;
+      return (firstTime > secondTime) - (firstTime < secondTime);
     }
   }
   return 0;

@@ -98,10 +98,11 @@ void TFolderLister::AddEntry(TTreeNode& parent, AnsiString path, TFindData entry
     node->SetImages(icon, icon);
   }
   node->SetState(nsCut, entry.IsHidden);
-  node->Data = NodeData{.Path = std::move(path),
-                        .IsDirectory = entry.IsDirectory,
-                        .IsMapped = DataOf(&parent).IsMapped,
-                        .FindData = std::move(entry)};
+  NodeData& data = EditDataOf(*node);
+  data.Path = std::move(path);
+  data.IsDirectory = entry.IsDirectory;
+  data.IsMapped = DataOf(&parent).IsMapped;
+  data.FindData = std::move(entry);
 }
 
 bool TFolderLister::ShowsFile(const TNodeRef& parent, const AnsiString& path) const {
