@@ -143,9 +143,9 @@ TEST_F(PanelButtonTest, LetsGoOfTheMouseWhenDisabledOrHiddenUnderThePointer) {
     MoveMouse(Form, {5, 5});
     MoveMouse(Button, kInside);
     ASSERT_TRUE(Button.GetMouseCapture());
-    (Button.*set)(false);
+    std::invoke(set, Button, false);
     EXPECT_FALSE(Button.GetMouseCapture());
-    (Button.*set)(true);
+    std::invoke(set, Button, true);
     EXPECT_EQ(Button.GetBevelOuter(), bvNone);
   }
 }
