@@ -1,5 +1,7 @@
 #include "controls/KVGradButton.h"
 
+#include <utility>
+
 #include "platform/ui/Form.h"
 #include "platform/ui/model/Publish.h"
 
@@ -179,9 +181,10 @@ void TKVGradButton::MouseMove(TShiftState shift, TPoint position) {
 void TKVGradButton::MouseUp(TMouseButton button, TShiftState shift, TPoint position) {
   const TWeak<TControl> alive(this);
   TCustomControl::MouseUp(button, shift, position);
-  if (!alive || !GetEnabled() || button != mbLeft) return;
-  FPressed = false;
-  SetState(IsInside(position) ? bstOver : bstUp);
+  if (!alive || button != mbLeft) return;
+  // A press ends even if the button has been disabled meanwhile, as its own click may do.
+  const bool wasPressed = std::exchange(FPressed, false);
+  if (wasPressed || GetEnabled()) SetState(IsInside(position) ? bstOver : bstUp);
 }
 
 void TKVGradButton::CMMouseLeave() {

@@ -89,6 +89,16 @@ TEST_F(GradButtonTest, KeepsItsStateAndStillClicksWhileDisabled) {
   EXPECT_EQ(ShownLook(), kOver);
 }
 
+TEST_F(GradButtonTest, DoesNotStayDownAfterAClickThatDisablesIt) {
+  Button.OnClick = [&](TObject*) { Button.SetEnabled(false); };
+  ClickMouse(Button, kInside);
+  EXPECT_EQ(ShownLook(), kDisabled);
+  Button.SetEnabled(true);
+  EXPECT_EQ(ShownLook(), kOver);
+  MoveMouse(Button, kInside + TPoint{1, 0});
+  EXPECT_EQ(ShownLook(), kOver);
+}
+
 TEST_F(GradButtonTest, ShowsAColourOfAHiddenLookWhenThatLookNextShows) {
   ClickMouse(Button, kInside);
   Button.SetColorDownBorder(clAqua);
