@@ -190,6 +190,16 @@ TEST_F(SimpleGraphPointTest, DragsAPointToWholeNumbersWithinItsAxis) {
   EXPECT_FALSE(Graph.GetMouseCapture());
 }
 
+TEST_F(SimpleGraphPointTest, EndsADragWhoseReleaseWentElsewhere) {
+  Graph.SetTrackData(true);
+  Graph.OnCanDragDataPoint = [](auto&&...) { ReleaseCapture(); };  // as a message box does
+  PressMouse(Graph, Point);
+  MoveMouse(Graph, Point - TPoint{0, 40});
+  ReleaseMouse(Form, {5, 5});
+  MoveMouse(Graph, Point + TPoint{0, 80});
+  EXPECT_EQ(Value(), 7);
+}
+
 TEST_F(SimpleGraphPointTest, NeverDragsTheSeriesThatTakesTheDraggedOnesPlace) {
   Add({0, 1, 2}, {0, 1, 10});
   Graph.SetTrackData(true);

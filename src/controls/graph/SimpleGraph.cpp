@@ -238,6 +238,8 @@ void TSimpleGraph::WMMouseDown(const TWMMouse& message) {
 }
 
 void TSimpleGraph::WMMouseMove(const TWMMouse& message) {
+  // A menu or a message box takes the capture, and with it the release that would end the drag.
+  if (!GetMouseCapture()) FDragging = false;
   if (FDragging && FData.GetSeriesCount() > 0) {
     DragTo(message.Position.Y);
   } else if (FTrackData || ShowDataMarkers) {
