@@ -14,10 +14,6 @@ bool IsKeyedOut(TColor pixel, TColor key, TColor tolerance) {
 
 }  // namespace
 
-void FillFace(TCanvas* canvas, const TRect& rect, GradDir direction, TColor face, TColor grad) {
-  (direction == GradDir::gVertical ? GradientFillVert : GradientFillHorz)(canvas, rect, face, grad);
-}
-
 void FillFace(TCanvas* canvas, const TRect& rect, GradKind kind, TColor face, TColor grad) {
   switch (kind) {
     case GradKind::gVertical: return GradientFillVert(canvas, rect, face, grad);

@@ -21,12 +21,16 @@ constexpr auto EnumNames(GradKind) { return std::array{"gVertical", "gHorizontal
 constexpr auto EnumNames(GradDir) { return std::array{"gVertical", "gHorizontal"}; }
 constexpr auto EnumNames(BorderKind) { return std::array{"bBevel", "bSolid", "bNone"}; }
 
+constexpr GradKind ToGradKind(GradDir direction) {
+  return direction == GradDir::gHorizontal ? GradKind::gHorizontal : GradKind::gVertical;
+}
+
 // A negative amount shrinks.
 constexpr TRect ExpandRect(TRect rect, int amount) { return rect.Inflated(amount, amount); }
 
 constexpr bool PointInRect(int x, int y, TRect rect) { return rect.Contains({x, y}); }
 
-void FillFace(TCanvas* canvas, const TRect& rect, GradDir direction, TColor face, TColor grad);
+// A gradient between equal colours draws nothing.
 void FillFace(TCanvas* canvas, const TRect& rect, GradKind kind, TColor face, TColor grad);
 
 // The bottom and right edges in the first colour; the top and left ones, with the two corners where

@@ -24,7 +24,7 @@ TEST(DrawingHelpers, ABevelIsFramesWhoseMixedCornersTakeTheSecondColour) {
 }
 
 TEST(DrawingHelpers, AFaceRunsFromTheTopOrTheLeftOrIsSolid) {
-  const auto face = [](auto kind) {
+  const auto face = [](GradKind kind) {
     TBitmap bitmap(TSize{2, 2});
     FillFace(bitmap.GetCanvas(), bitmap.GetRect(), kind, clBlack, RGB(2, 0, 0));
     return SketchOf(bitmap);
@@ -32,8 +32,8 @@ TEST(DrawingHelpers, AFaceRunsFromTheTopOrTheLeftOrIsSolid) {
   EXPECT_EQ(face(GradKind::gVertical), (Sketch{"##", "??"}));
   EXPECT_EQ(face(GradKind::gHorizontal), (Sketch{"#?", "#?"}));
   EXPECT_EQ(face(GradKind::gSolid), (Sketch{"##", "##"}));
-  EXPECT_EQ(face(GradDir::gVertical), face(GradKind::gVertical));
-  EXPECT_EQ(face(GradDir::gHorizontal), face(GradKind::gHorizontal));
+  EXPECT_EQ(face(ToGradKind(GradDir::gVertical)), face(GradKind::gVertical));
+  EXPECT_EQ(face(ToGradKind(GradDir::gHorizontal)), face(GradKind::gHorizontal));
 }
 
 TEST(DrawingHelpers, RectanglesLeaveOutTheirRightAndBottomEdges) {

@@ -129,6 +129,28 @@ TEST_F(ProgressBarTest, TurnsItsGradientAndCaptionWhenItStands) {
   EXPECT_NEAR(ink.Bottom, 96, 2);
 }
 
+TEST_F(ProgressBarTest, RunsTheBandsGradientAcrossOrAlongIt) {
+  Bar.SetShowTicks(false);
+  Bar.SetShowCarret(false);
+  Bar.SetSize({108, 108});
+  struct Case {
+    TKVBarOrientation Orientation;
+    GradDir Direction;
+    bool Downwards;
+  };
+  const Case cases[] = {{kvboHorz, GradDir::gVertical, true},
+                        {kvboHorz, GradDir::gHorizontal, false},
+                        {kvboVert, GradDir::gVertical, false},
+                        {kvboVert, GradDir::gHorizontal, true}};
+  for (const auto& [orientation, direction, downwards] : cases) {
+    Bar.SetOrientation(orientation);
+    Bar.SetBarGradDir(direction);
+    const TBitmap picture = Bar.Snapshot();
+    EXPECT_EQ(picture.GetPixel({40, 40}) != picture.GetPixel({40, 70}), downwards);
+    EXPECT_EQ(picture.GetPixel({40, 40}) == picture.GetPixel({70, 40}), downwards);
+  }
+}
+
 TEST_F(ProgressBarTest, SwapsItsSidesForAnOrientationOnlyAtDesignTime) {
   Bar.SetOrientation(kvboVert);
   EXPECT_EQ(Bar.GetClientSize(), (TSize{108, 28}));
@@ -161,6 +183,15 @@ TEST_F(ProgressBarTest, DragsTheCaretAsFarAsTheHostAllows) {
   MoveMouse(Bar, {20, 14});
   EXPECT_EQ(Bar.GetCursor(), crDefault);
   EXPECT_EQ(events, (TStringList{"click", "30", "click", "90"}));
+}
+
+TEST_F(ProgressBarTest, EndsADragWhoseReleaseWentElsewhere) {
+  Bar.OnChange = [](TObject*) { ReleaseCapture(); };  // as a message box does
+  PressMouse(Bar, {54, 14});
+  MoveMouse(Bar, {34, 14});
+  ReleaseMouse(Form, {300, 300});
+  MoveMouse(Bar, {84, 14});
+  EXPECT_EQ(Bar.GetValueCurrent(), 30);
 }
 
 TEST_F(ProgressBarTest, StepsTowardsAHeldPressAndThenSwingsRoundIt) {

@@ -117,13 +117,13 @@ TProgressScale TKVGradProgressBar::GetScale(const TRect& bar) const {
 }
 
 // Directions are given for a bar that lies; one that stands turns them.
-GradDir TKVGradProgressBar::OnScreen(GradDir direction) const {
-  if (FOrientation != kvboVert) return direction;
-  return direction == GradDir::gVertical ? GradDir::gHorizontal : GradDir::gVertical;
+GradKind TKVGradProgressBar::GetFill(GradDir direction) const {
+  if (FOrientation != kvboVert) return ToGradKind(direction);
+  return direction == GradDir::gVertical ? GradKind::gHorizontal : GradKind::gVertical;
 }
 
 TRect TKVGradProgressBar::DrawBackground(TCanvas* canvas, TRect rect) const {
-  DrawFace(canvas, rect, ToGradKind(OnScreen(GradDir::gVertical)), FColors);
+  DrawFace(canvas, rect, GetFill(GradDir::gVertical), FColors);
   if (FDrawBorder) rect = DrawBevel(canvas, rect, 1, FColors.Border, FColors.Border);
   return ExpandRect(DrawBevels(canvas, rect, GetBevels(), FColors), -kBarMargin);
 }
@@ -131,7 +131,7 @@ TRect TKVGradProgressBar::DrawBackground(TCanvas* canvas, TRect rect) const {
 void TKVGradProgressBar::DrawBar(TCanvas* canvas, const TRect& bar) const {
   const std::optional<TRect> band = GetScale(bar).GetBand(FRangeStart, FRangeStop);
   if (!band) return;
-  FillFace(canvas, *band, OnScreen(FBarGradDir), FColors.Face, FColorRange);
+  FillFace(canvas, *band, GetFill(FBarGradDir), FColors.Face, FColorRange);
   DrawOutline(canvas, *band, FColorRange);
 }
 
@@ -192,6 +192,8 @@ void TKVGradProgressBar::MouseMove(TShiftState shift, TPoint position) {
   TSkinned::MouseMove(shift, position);
   if (!alive) return;
   SetCursor(FCaretRect.Contains(position) ? crHandPoint : crDefault);
+  // A menu or a message box takes the capture, and with it the release that would end the drag.
+  if (!GetMouseCapture()) FDragging = false;
   if (FDragging && !FBarRect.IsEmpty()) DragTo(position);
 }
 

@@ -96,7 +96,7 @@ class TKVGradProgressBar : public TSkinned<TBevelledControl> {
   void Rebuild();
 
   TProgressScale GetScale(const TRect& bar) const;
-  GradDir OnScreen(GradDir direction) const;
+  GradKind GetFill(GradDir direction) const;
   void StepWhileHeld(TPoint pressed, bool fine);
   void StepTowards(TPoint pressed, int step);
   void DragTo(TPoint position);

@@ -40,10 +40,6 @@ struct TSkin {
   BorderKind Border = BorderKind::bBevel;
 };
 
-constexpr GradKind ToGradKind(GradDir direction) {
-  return direction == GradDir::gHorizontal ? GradKind::gHorizontal : GradKind::gVertical;
-}
-
 // Covers the whole rectangle, from Face to Grad.
 void DrawFace(TCanvas* canvas, const TRect& rect, GradKind kind, const TSkinColors& colors);
 void DrawOutline(TCanvas* canvas, const TRect& rect, TColor color);
