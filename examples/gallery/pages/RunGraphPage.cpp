@@ -242,5 +242,5 @@ void TRunGraphPage::AddSwitch(TMenuItemList& menu, const AnsiString& caption,
 void TRunGraphPage::AddSwitch(TMenuItemList& menu, const AnsiString& caption,
                               bool (TOVGraph::*get)() const, void (TOVGraph::*set)(bool)) {
   const auto isOn = [this, get] { return (Graph->*get)(); };
-  AddChoice(menu, caption, isOn, [this, set, isOn] { (Graph->*set)(!isOn()); });
+  AddChoice(menu, caption, isOn, [this, set, isOn] { std::invoke(set, Graph, !isOn()); });
 }
