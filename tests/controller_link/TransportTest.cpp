@@ -216,6 +216,16 @@ TEST(HidStream, SendsTheBaudRateAgainAfterASilence) {
   EXPECT_THAT(fixedRate.Clock.TakeSleeps(), IsEmpty());
 }
 
+TEST(HidStream, TheWaitAfterTheBaudRateIsNotAnotherSilence) {
+  StreamBench bench;
+  bench.Open();
+  bench.Deliver({});
+  bench.Clock.OnSleep = [&](std::chrono::milliseconds) { bench.Deliver({}); };
+  EXPECT_EQ(bench.Device.WriteByte(1), drOk);
+  EXPECT_EQ(bench.Device.WriteByte(2), drOk);
+  EXPECT_THAT(bench.Clock.TakeSleeps(), ElementsAre(100));
+}
+
 TEST(HidStream, TheFirstUseAfterUnpluggingClosesIt) {
   for (const bool reads : {true, false}) {
     StreamBench bench;

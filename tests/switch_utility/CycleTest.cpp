@@ -133,22 +133,6 @@ TEST_F(Cycle, NeverSwitchesAControllerWithALockRecord) {
   }
 }
 
-TEST_F(Cycle, APollWaitsOnlyOnceForTheSilentBridgeToSettle) {
-  PlugIn(Controller);
-  const auto fallSilent = [&pipe = Controller.GetInputPipe()] {
-    pipe.PushSilence();
-    pipe.WaitUntilDrained(pipe.GetSession());
-  };
-  Clock.OnSleep = [=](std::chrono::milliseconds duration) {
-    if (duration.count() >= 100) fallSilent();
-  };
-  fallSilent();
-  Clock.TakeSleeps();
-
-  EXPECT_EQ(Tick(), Off());
-  EXPECT_THAT(Clock.TakeSleeps(), testing::Contains(100).Times(1));
-}
-
 TEST_F(Cycle, NothingIsPaintedWhileNothingChanges) {
   PlugIn(Controller);
   Application().ProcessMessages();
