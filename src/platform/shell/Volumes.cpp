@@ -35,8 +35,7 @@ bool IsRemovableDevice(const AnsiString& device) {
          std::ifstream(block / "../removable").get() == '1';
 }
 
-TVolume Describe(const QStorageInfo& storage) {
-  const AnsiString mountPoint = storage.rootPath().toStdString();
+TVolume Describe(const AnsiString& mountPoint, const QStorageInfo& storage) {
   const bool removable =
       IsWithinAny(mountPoint, kMediaFolders) || IsRemovableDevice(storage.device().toStdString());
   AnsiString label = storage.name().toStdString();
@@ -45,13 +44,14 @@ TVolume Describe(const QStorageInfo& storage) {
 }
 
 std::vector<TVolume> MountedVolumes() {
-  std::map<AnsiString, TVolume> byMountPoint{{"/", Describe(QStorageInfo::root())}};
+  // The root is a drive also where no mount stands for it, as in a chroot.
+  std::map<AnsiString, TVolume> byMountPoint{{"/", Describe("/", QStorageInfo::root())}};
   for (const QStorageInfo& storage : QStorageInfo::mountedVolumes()) {
     const AnsiString mountPoint = storage.rootPath().toStdString();
     if (IsBrowsableMount(mountPoint, storage.device().toStdString(),
                          storage.fileSystemType().toStdString()) &&
         DirectoryExists(mountPoint)) {  // a single file can be mounted too
-      byMountPoint[mountPoint] = Describe(storage);
+      byMountPoint[mountPoint] = Describe(mountPoint, storage);
     }
   }
   std::vector<TVolume> volumes;
