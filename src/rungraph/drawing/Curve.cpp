@@ -1,6 +1,7 @@
 #include "rungraph/drawing/Curve.h"
 
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 #include "common/CurveReducer.h"
@@ -39,47 +40,79 @@ bool CutToPixels(TExactPoint& from, TExactPoint& to) {
 // Joins points with the canvas's pen.
 class TStroke {
  public:
-  // Leaving points out would shift a pattern's dashes, so only solid lines are reduced.
-  explicit TStroke(TCanvas* canvas)
-      : FCanvas(canvas), FReduces(canvas->Pen.Style == psSolid && canvas->Pen.Mode == pmCopy) {}
+  TStroke(TCanvas* canvas, bool reduces) : FCanvas(canvas), FReduces(reduces) {}
 
-  void To(TExactPoint point) {
-    if (FitsInPixels(point) && (!FLast || FitsInPixels(*FLast))) {
-      Add(ToPixel(point));
-    } else if (TExactPoint from = FLast.value_or(point), to = point; CutToPixels(from, to)) {
-      if (!FLast || !FitsInPixels(*FLast)) Restart(ToPixel(from));
-      Add(ToPixel(to));
-    }
-    FLast = point;
+  void To(double x, double y) {
+    if (FLastIs == TLast::Far || !FitsInPixels({x, y})) return ToOrFromFar({x, y});
+    FLastIs = TLast::Near;
+    FLast = {x, y};
+    Add({static_cast<int>(x), static_cast<int>(y)});
   }
 
   void Lift() {
-    Finish();
-    FLast.reset();
+    FReducer.DrawAndClear(FCanvas);
+    FCanvas->Polyline(FBatch);
+    FBatch.clear();
+    FLastIs = TLast::None;
   }
 
  private:
+  enum class TLast { None, Near, Far };
+  static constexpr std::size_t kBatchSize = 16384;
+
   void Add(TPoint pixel) {
     if (FReduces) return FReducer.Add(pixel);
-    std::exchange(FStarted, true) ? FCanvas->LineTo(pixel) : FCanvas->MoveTo(pixel);
+    FBatch.push_back(pixel);
+    if (FBatch.size() < kBatchSize) return;
+    FCanvas->Polyline(FBatch);
+    FBatch = {pixel};
   }
 
-  void Restart(TPoint pixel) {
-    Finish();
-    Add(pixel);
-  }
-
-  void Finish() {
-    FReducer.DrawAndClear(FCanvas);
-    FStarted = false;
-  }
+  void ToOrFromFar(TExactPoint point);
 
   TCanvas* FCanvas;
   bool FReduces;
   TCurveReducer FReducer;
-  bool FStarted = false;
-  std::optional<TExactPoint> FLast;
+  std::vector<TPoint> FBatch;  // the points that wait to be drawn when it does not reduce
+  TLast FLastIs = TLast::None;
+  TExactPoint FLast{};
 };
+
+void TStroke::ToOrFromFar(TExactPoint point) {
+  TExactPoint from = FLastIs == TLast::None ? point : FLast;
+  if (TExactPoint to = point; CutToPixels(from, to)) {
+    if (FLastIs != TLast::Near) {
+      Lift();
+      Add(ToPixel(from));
+    }
+    Add(ToPixel(to));
+  }
+  FLast = point;
+  FLastIs = FitsInPixels(point) ? TLast::Near : TLast::Far;
+}
+
+constexpr int kLongRun = 8;  // of samples in one pixel column
+constexpr int kLanes = 4;
+
+// The least and the greatest of at least kLanes values; none when one of them isn't finite. The
+// lanes are independent, so that the compiler can work them side by side.
+std::optional<TRange<float>> ExtentOf(std::span<const float> values) {
+  using TLanes = std::array<float, kLanes>;
+  TLanes least;
+  std::copy_n(values.end() - kLanes, kLanes, least.begin());
+  TLanes greatest = least;
+  TLanes sums = least;
+  for (; values.size() > kLanes; values = values.subspan(kLanes)) {
+    for (int lane = 0; lane < kLanes; ++lane) {
+      const float value = values[lane];
+      least[lane] = value < least[lane] ? value : least[lane];
+      greatest[lane] = value > greatest[lane] ? value : greatest[lane];
+      sums[lane] += value;
+    }
+  }
+  if (!ValidFloat(std::accumulate(sums.begin(), sums.end(), 0.0))) return std::nullopt;
+  return TRange<float>{std::ranges::min(least), std::ranges::max(greatest)};
+}
 
 // The samples of a curve, as the line shows them.
 class TSampleView {
@@ -91,18 +124,51 @@ class TSampleView {
   int GetEnd() const { return FCurve.Segment.End; }
   double X(int sample) const { return FCurve.Segment.X[sample] + FCurve.XOffset; }
   double Y(int sample) const { return FCurve.Segment.Y[sample]; }
-  TExactPoint Place(int sample) const {
-    return {FMapping.ColumnOf(X(sample)), FMapping.RowOf(Y(sample))};
+  bool IsDrawn(int sample) const { return IsDrawn(X(sample), Y(sample)); }
+
+  void Trace(int sample, TStroke& stroke) const {
+    if (!IsDrawn(sample)) return stroke.Lift();
+    stroke.To(FMapping.ColumnOf(X(sample)), FMapping.RowOf(Y(sample)));
   }
 
-  bool IsDrawn(int sample) const {
-    if (!FCurve.BreaksOutside) return FCurve.Segment.IsValid(sample);
-    return Holds(FMapping.GetXRange(), X(sample)) && Holds(FMapping.GetYRange(), Y(sample));
+  // The sample after a long run that seems to stay in the pixel column of `first`, or else the one
+  // after `first`. It looks at only a few of the samples on the way.
+  int FindColumnEnd(int first) const {
+    const int column = ColumnOf(X(first));
+    const auto sharesColumn = [&](int last, int stride) {
+      return stride < GetEnd() - last && ColumnOf(X(last + stride)) == column;
+    };
+    int last = first;
+    while (sharesColumn(last, kLongRun)) last += kLongRun;
+    while (last > first && sharesColumn(last, 1)) ++last;
+    return last + 1;
+  }
+
+  // Traces such a run as one upright stroke. False, with nothing traced, unless all of it is drawn
+  // in that column and the line goes on after it.
+  bool TraceColumn(int first, int end, TStroke& stroke) const {
+    const auto x = ExtentOf(FCurve.Segment.X.subspan(first, end - first));
+    const auto y = ExtentOf(FCurve.Segment.Y.subspan(first, end - first));
+    if (!x || !y || end == GetEnd() || !IsDrawn(end)) return false;
+    const double left = x->Min + FCurve.XOffset;
+    const double right = x->Max + FCurve.XOffset;
+    if (ColumnOf(left) != ColumnOf(right) || !IsDrawn(left, y->Min) || !IsDrawn(right, y->Max)) {
+      return false;
+    }
+
+    const double column = FMapping.ColumnOf(left);
+    for (double value : {Y(first), 1.0 * y->Min, 1.0 * y->Max, Y(end - 1)}) {
+      stroke.To(column, FMapping.RowOf(value));
+    }
+    return true;
   }
 
  private:
-  static bool Holds(TRange<double> range, double value) {
-    return range.Min <= value && value <= range.Max;
+  int ColumnOf(double x) const { return Truncate(FMapping.ColumnOf(x)); }
+
+  bool IsDrawn(double x, double y) const {
+    if (!FCurve.BreaksOutside) return ValidFloat(x) && ValidFloat(y);
+    return FMapping.GetXRange().Contains(x) && FMapping.GetYRange().Contains(y);
   }
 
   TCurve FCurve;
@@ -113,9 +179,15 @@ class TSampleView {
 
 void DrawCurve(TCanvas* canvas, const TCurve& curve, const TPlotMapping& mapping) {
   const TSampleView samples(curve, mapping);
-  TStroke stroke(canvas);
-  for (int i = samples.GetFirst(); i < samples.GetEnd(); ++i) {
-    samples.IsDrawn(i) ? stroke.To(samples.Place(i)) : stroke.Lift();
+  // Leaving points out would shift a pattern's dashes, and pays only with many to a column.
+  const bool reduces =
+      canvas->Pen.Style == psSolid && canvas->Pen.Mode == pmCopy &&
+      (samples.GetEnd() - samples.GetFirst()) / kLongRun > mapping.GetArea().Width();
+  TStroke stroke(canvas, reduces);
+  for (int first = samples.GetFirst(), end = 0; first < samples.GetEnd(); first = end) {
+    end = reduces ? samples.FindColumnEnd(first) : samples.GetEnd();
+    if (reduces && end - first > kLongRun && samples.TraceColumn(first, end, stroke)) continue;
+    for (int sample = first; sample < end; ++sample) samples.Trace(sample, stroke);
   }
   stroke.Lift();
 }
@@ -126,7 +198,7 @@ void DrawMarkers(TCanvas* canvas, const TCurve& curve, const TPlotMapping& mappi
   canvas->Brush.SetStyle(bsClear);
   for (int sample : samples) {
     if (sample < view.GetFirst() || sample >= view.GetEnd() || !view.IsDrawn(sample)) continue;
-    const TRect pixel = TRect::At(ToPixel(view.Place(sample)), {1, 1});
+    const TRect pixel = TRect::At(mapping.PixelOf(view.X(sample), view.Y(sample)), {1, 1});
     canvas->Rectangle(pixel.Inflated(reach, reach));
   }
 }

@@ -17,7 +17,8 @@ struct TRange {
 
   constexpr double Span() const { return static_cast<double>(Max) - Min; }
   constexpr double Center() const { return (static_cast<double>(Max) + Min) / 2; }
-  // The ends are not inside.
+  constexpr bool Contains(double value) const { return Min <= value && value <= Max; }
+  // The same without the ends.
   constexpr bool Surrounds(double value) const { return Min < value && value < Max; }
   // A range without a span is laid out as if it had one of 100.
   constexpr double PixelsPerUnit(int pixels) const { return pixels / (Span() == 0 ? 100 : Span()); }
