@@ -212,7 +212,7 @@ bool TChannelSelector::HasSeveralGears() const {
 
 void TChannelSelector::AskForGears() {
   const TWeak<TOVGraph> graph = &FGraph;
-  TGearCheck check(nullptr);
+  TGearCheck check(&FGraph);
   check.Runs = FModel.Data->Runs;
   for (int i = 0; i < std::ssize(check.Texts); ++i) check.Texts[i] = FModel.Texts[gtGearDialog + i];
   if (check.Execute() && graph) ApplyGears(*FModel.Data, check.GetChoices());

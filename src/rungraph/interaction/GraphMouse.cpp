@@ -97,6 +97,8 @@ void TGraphMouse::Press(TPoint point) {
   FDown = point;
   FDownGraph = FHoverGraph = FModel.Layout.GraphAt(point);
   FAxisDrag = FModel.Layout.AxisAt(point);
+  FDragging = false;
+  TrackSplitBars(point);
   FDragging = FAxisDrag != kNone || FMouseMode == TMode::Split;
 
   if (FDownGraph != kNone && FModel.Area.IsComplete()) {

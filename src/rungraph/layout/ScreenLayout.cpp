@@ -50,16 +50,22 @@ void LayOutGraphs(TGraphModel& model, int top, int bottom) {
   CalculateAxes(model);
 }
 
-// The banner's size depends on the graphs' width, so they are first laid out without it, on trial.
-TRect LayOutBanner(TGraphModel& model, int top, int bottom) {
-  const TBitmap& banner = model.Fields.BannerImage;
-  if (!model.Fields.ShowBanner || banner.IsEmpty() || model.Layout.NumGraphs == 0) return {};
-
+// The banner's height depends on the graphs' width, so they are first laid out without it, on
+// trial. Their width may then change again with their labels, and the banner follows.
+void LayOutBannerAndGraphs(TGraphModel& model, int top, int bottom) {
+  TGraphLayout& layout = model.Layout;
+  const auto placeBanner = [&] {
+    const TRect area{layout.GraphRects[0].Left, top, layout.GraphRects[0].Right, bottom};
+    return PlaceBanner(model.Fields.BannerImage.GetSize(), area);
+  };
   const TAxisScales scales = model.Scales;
   LayOutGraphs(model, top, bottom);
   model.Scales = scales;
-  const TRect& first = model.Layout.GraphRects[0];
-  return PlaceBanner(banner.GetSize(), {first.Left, top, first.Right, bottom});
+
+  const int below = top + placeBanner().Height();
+  LayOutGraphs(model, below, bottom);
+  const TRect across = placeBanner();
+  layout.Banner = {across.Left, top, across.Right, below};
 }
 
 int LabelWidth(const TAxisScale& scale, const TFont& font) {
@@ -77,8 +83,12 @@ void LayOutScreen(TGraphModel& model, TSize size) {
 
   const int top = TopBelowTitles(model.Fields);
   const int bottom = LayOutBottom(model);
-  layout.Banner = LayOutBanner(model, top, bottom);
-  LayOutGraphs(model, top + layout.Banner.Height(), bottom);
+  layout.Banner = {};
+  if (model.Fields.ShowBanner && layout.NumGraphs > 0) {
+    LayOutBannerAndGraphs(model, top, bottom);
+  } else {
+    LayOutGraphs(model, top, bottom);
+  }
 
   layout.LabelArea = {layout.FrameRect.Left + layout.TextHeight, layout.GraphRects[0].Top,
                       layout.Size.Width - 3 * layout.TextHeight, layout.FrameRect.Bottom};
