@@ -1,0 +1,170 @@
+#include "rungraph/GraphFixture.h"
+#include "rungraph/interaction/CursorKeys.h"
+
+namespace {
+
+class AxisScales : public testing::Test {
+ protected:
+  // A line over X from 1000 to 6000.
+  TChannel& AddLine(int axis, TAxisRange y) {
+    TChannel& line = AppendLine(AppendRun(Data), axis - 1, {1000, 6000}, {y.Min, y.Max});
+    Data.CalcRunExtents(Data.GetNumRuns() - 1);
+    Data.CalcAxisRanges();
+    return line;
+  }
+  const TAxisScale& Fit(int axis, int pixels) {
+    Scales.Fit(axis, pixels, {Data});
+    return Scales[axis];
+  }
+
+  TGphData Data;
+  TAxisScales Scales;
+};
+
+TEST(ScaleSteps, TheNearerStepWinsOnlyByWholeUnits) {
+  const std::pair<double, float> cases[] = {{19.2, 20}, {0.3, 0.5F},   {0.26, 0.5F}, {12, 10},
+                                            {15, 20},   {1e-9, 1e-6F}, {1e30, 10000}};
+  for (const auto& [target, step] : cases) {
+    EXPECT_EQ(ScaleSteps[NearestStepIndex(target)].Size, step) << target;
+  }
+}
+
+TEST(ScaleSteps, RoundingAndLabels) {
+  EXPECT_EQ(RoundNumber(2.5, 1), 2);
+  EXPECT_EQ(RoundNumber(2.51, 1), 3);
+  EXPECT_DOUBLE_EQ(RoundNumber(3.00001, 0.0001), 3.0001);
+  EXPECT_EQ(RoundNumber(2.99999, 0.0001), 3);
+  EXPECT_EQ(Lbl2Str(1.5, 0.25F), "1.5");
+  EXPECT_EQ(Lbl2Str(1.5, 0.01F), "1.50");
+  EXPECT_EQ(Lbl2Str(40, 20), "40");
+  EXPECT_EQ(Lbl2Str(40, 0), "40");
+}
+
+TEST_F(AxisScales, ADivisionIsAboutThreeQuartersOfAnInch) {
+  AddLine(1, {3, 80});
+  const TAxisScale& snapped = Fit(1, 300);
+  EXPECT_EQ(snapped.Shown, (TAxisRange{0, 80}));
+  EXPECT_EQ(snapped.TickStep, 20);
+  EXPECT_EQ(snapped.NumDivs, 4);
+  EXPECT_EQ(snapped.MinorDivisions(), 4);
+
+  Scales.Options.SnapToScale = false;
+  const TAxisScale& free = Fit(1, 300);
+  EXPECT_EQ(free.Shown, (TAxisRange{3, 80}));
+  EXPECT_EQ(free.Ticks, (TAxisRange{20, 80}));
+  EXPECT_EQ(free.NumDivsInside, 3);
+
+  EXPECT_EQ(Scales.Scale_Axis2(1, 150, 300, {Data}).Top, 2);
+  EXPECT_EQ(Scales[1].TickStep, 50);
+}
+
+TEST_F(AxisScales, TheOptionsShapeTheRange) {
+  AddLine(1, {-3, 47});
+  AddLine(2, {0, 117});
+  const struct {
+    TScaleOptions Options;
+    int Axis;
+    TAxisRange Expected;
+  } cases[] = {
+      {{}, 1, {-3, 117}},
+      {{}, 2, {-3, 117}},
+      {{}, 3, {0, 100}},
+      {{.ForceScale = false}, 1, {-3, 47}},
+      {{.ForceScale = false, .Buffer = 10}, 1, {-8, 52}},
+      {{.ShowNegative = false}, 1, {0, 117}},
+      {{.Buffer = 10}, kXAxis, {500, 6500}},
+  };
+  for (const auto& each : cases) {
+    Scales.Options = each.Options;
+    EXPECT_EQ(Scales.SelectScale(each.Axis, {Data}), each.Expected) << &each - cases;
+  }
+}
+
+TEST_F(AxisScales, ManualLimitsKeepAnAxisToItself) {
+  AddLine(1, {10, 18});
+  AddLine(2, {0, 300});
+  Data.AxisManual[1] = true;
+  Scales.Options.Buffer = 10;
+  EXPECT_EQ(Fit(1, 300).Shown, (TAxisRange{10, 18}));
+  EXPECT_EQ(Scales[1].TickStep, 1);
+  EXPECT_EQ(Fit(1, 30).TickStep, 2);
+  EXPECT_EQ(Scales.SelectScale(2, {Data}), (TAxisRange{-30, 330}));
+  EXPECT_EQ(Scales[1].Full, (TAxisRange{10, 18}));
+}
+
+TEST_F(AxisScales, AFlatLineGetsTheSmallestSpan) {
+  AddLine(1, {5, 5}).XStep = 2;
+  Data.CalcAxisRanges();
+  EXPECT_EQ(Scales.SelectScale(1, {Data}), (TAxisRange{4, 6}));
+}
+
+TEST_F(AxisScales, ASnappedRangeDoesNotCreepFromDrawingToDrawing) {
+  AddLine(1, {0, 1});
+  Scales.Options.AutoScaling = false;
+  Scales.manScale(1, {-0.27F, 0.28F});
+  const TAxisRange first = Fit(1, 600).Shown;
+  EXPECT_THAT(first, IsRange(-0.3, 0.3, 1e-6));
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Fit(1, 600).Shown, first);
+}
+
+TEST_F(AxisScales, ResetScaleFitsTheLinesAndPadsOnlyX) {
+  TChannel& line = AddLine(1, {-3, 47});
+  line.XOffset = 7;
+  Scales.Options = {.ShowNegative = false, .Buffer = 10};
+  Scales.ResetScale(Data);
+  EXPECT_EQ(Scales[1].Shown, (TAxisRange{0, 47}));
+  EXPECT_EQ(Scales[2].Shown, (TAxisRange{0, 100}));
+  EXPECT_EQ(Scales[kXAxis].Shown, (TAxisRange{500, 6500}));
+  EXPECT_EQ(Scales[kXAxis].Full, (TAxisRange{1000, 6000}));
+  EXPECT_EQ(line.XOffset, 0);
+  EXPECT_EQ(line.SavedYMin, -3);
+
+  EXPECT_TRUE(Scales.CheckPt(1, 600, 47.05, Data));
+  EXPECT_FALSE(Scales.CheckPt(1, 600, 47.2, Data));
+  EXPECT_TRUE(Scales.CrossesLines(1, 600, 50, 700, 40));
+  EXPECT_FALSE(Scales.CrossesLines(1, 600, 47, 700, 40));
+}
+
+TEST(ZoomHistory, KeepsFiveViewsAndForgetsTheWayForwardOnANewOne) {
+  TZoomHistory history;
+  const auto record = [&](float max, int axis = kXAxis) {
+    TGraphView view;
+    view[axis].Max = max;
+    history.Record(view, 1);
+  };
+  record(100);
+  record(100);
+  record(7, LeftAxisOf(1));
+  EXPECT_FALSE(history.StepBack()) << "the same view, and a change in a graph not shown";
+
+  for (float max = 1; max <= 5; ++max) record(max);
+  while (history.StepBack()) continue;
+  EXPECT_EQ(history.GetCurrent()[kXAxis].Max, 1);
+  EXPECT_TRUE(history.StepForward());
+  record(9);
+  EXPECT_FALSE(history.StepForward());
+  EXPECT_TRUE(history.StepBack());
+  EXPECT_EQ(history.GetCurrent()[kXAxis].Max, 2);
+}
+
+TEST(CursorKeys, StepByTicksAndPixels) {
+  const TAxisScale axis{.ScaleIndex = 15, .TickStep = 10, .PixelsPerUnit = 4};
+  const struct {
+    TKey Key;
+    bool Ctrl;
+    double From;
+    double To;
+  } cases[] = {
+      {vkLeft, false, 33, 30},  {vkLeft, false, 33.5, 32}, {vkLeft, true, 33, 32.75},
+      {vkRight, false, 33, 34}, {vkRight, false, 34, 36},  {vkRight, true, 33, 33.25},
+      {vkUp, false, 30, 40},    {vkUp, true, 33.2, 34},    {vkDown, false, 33, 30},
+      {vkDown, false, 30, 20},  {vkDown, true, 33, 32},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(StepAlongAxis(each.From, each.Key, each.Ctrl, axis), each.To) << &each - cases;
+  }
+  EXPECT_EQ(StepAlongAxis(33, vkHome, false, axis), std::nullopt);
+  EXPECT_NEAR(*StepAlongAxis(0.3F, vkDown, false, {.ScaleIndex = 9, .TickStep = 0.1F}), 0.2, 1e-6);
+}
+
+}  // namespace

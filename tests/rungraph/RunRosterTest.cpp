@@ -1,0 +1,126 @@
+#include "rungraph/GraphFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class RunRoster : public GraphTest {
+ protected:
+  void AddRuns(int count) {
+    for (int i = 0; i < count; ++i) AddRun({{0, 0, 80}}, std::to_string(FAdded++));
+  }
+  std::vector<int> Slots() const {
+    std::vector<int> slots;
+    for (const auto& run : Data.Runs) slots.push_back(SlotOf(run->Pens[5]));
+    return slots;
+  }
+  const TBitmap& Swatch(int run) const {
+    return *List.GetSmallImages()->GetBitmap(List.GetItem(run)->ImageIndex);
+  }
+
+ private:
+  int FAdded = 0;
+};
+
+TEST_F(RunRoster, ANewRunTakesTheFirstFreeSlot) {
+  AddRuns(3);
+  Graph.DeleteRun(1);
+  EXPECT_TRUE(Graph.GetColorAvailable(1));
+  AddRuns(1);
+  EXPECT_THAT(Slots(), ElementsAre(0, 2, 1));
+  EXPECT_EQ(List.GetItem(1)->Caption, "2");
+  EXPECT_EQ(Swatch(2).GetPixel({4, 8}), clRed);
+  EXPECT_EQ(Swatch(2).GetPixel({12, 8}), RGB(255, 127, 127));
+  EXPECT_FALSE(Graph.GetColorAvailable(12));
+
+  Data.Runs.clear();
+  Data.OnClearRuns(&Data);
+  EXPECT_EQ(List.GetItemCount(), 0);
+  EXPECT_EQ(Data.AxisCatalogIndex[1], 0);
+  AddRuns(1);
+  EXPECT_THAT(Slots(), ElementsAre(0));
+}
+
+TEST_F(RunRoster, AThirteenthRunHoldsNothingUntilThereIsRoom) {
+  AddRuns(14);
+  EXPECT_EQ(List.GetItemCount(), 12);
+  Graph.DeleteRun(13);
+  EXPECT_FALSE(Graph.GetColorAvailable(0));
+  Graph.DeleteRun(4);
+  EXPECT_EQ(Slots().back(), 4);
+  EXPECT_EQ(List.GetItem(11)->Caption, "12");
+}
+
+TEST_F(RunRoster, ResetColorsNeverLeavesTwoRunsInOneSlot) {
+  AddRuns(3);
+  Graph.DeleteRun(0);
+  Graph.setBWColors();
+  EXPECT_EQ(Graph.GetLineColor(1, 0), clRed);
+  Graph.ResetColors();
+  AddRuns(1);
+  EXPECT_THAT(Slots(), ElementsAre(0, 1, 2));
+  EXPECT_EQ(CountPixels(Swatch(1), clBlack), 16 * 16);
+}
+
+TEST_F(RunRoster, TheListShowsTheRunsTextsAndGearRatio) {
+  for (float ratio : {3.456F, 1.0F, kNoSample}) {
+    TRunData& run = AppendRun(Data);
+    run.RunTexts = {"a", "b", "c", "d", "e"};
+    run.XChannels = {&AppendLine(run, 0, {}, {})};
+    run.XChannels[0]->Gears->Ratios = {ratio};
+    run.Marked = ratio == 1;
+    Data.OnAddRun(&Data);
+  }
+  EXPECT_THAT(List.GetItem(0)->SubItems, ElementsAre("c", "d", "e", "a", "3.46"));
+  EXPECT_EQ(List.GetItem(1)->SubItems[4], "N/A");
+  EXPECT_EQ(List.GetItem(2)->SubItems[4], "N/A");
+  EXPECT_EQ(Swatch(0).GetPixel({5, 5}), clBlue);
+  EXPECT_EQ(Swatch(1).GetPixel({5, 5}), clBlack);
+}
+
+TEST_F(RunRoster, SelectingARunWidensItsLinesAndStillTellsTheHost) {
+  TListView& list = Place<TListView>();
+  int heard = 0;
+  list.OnSelectItem = [&](TObject*, int, bool) { ++heard; };
+  Graph.ListView = &list;
+  Graph.Loaded();
+  const TRunData& run = AddRun({{0, 0, 80}, {7, 5, 5}});
+  const int thin = CountPixels(Graph.GetPicture(), clBlue);
+
+  list.SetSelected(0, true);
+  EXPECT_EQ(run.Pens[1].Width, 2);
+  EXPECT_EQ(run.Pens[2].Width, 1);
+  EXPECT_TRUE(WaitUntil([&] { return CountPixels(Graph.GetPicture(), clBlue) > thin * 3 / 2; }));
+  list.SetSelected(0, false);
+  EXPECT_EQ(run.Pens[0].Width, 1);
+
+  Graph.Free();
+  list.SetSelected(0, true);
+  EXPECT_EQ(heard, 3);
+}
+
+TEST_F(RunRoster, AWrittenPenColoursTheSlotAndKeepsItsNumber) {
+  AddRuns(2);
+  Graph.SetDataPen(1, 3, {.Color = clTeal, .Width = 3, .Style = psDot});
+  EXPECT_EQ(*Graph.GetDataPen(1, 3), (TPen{.Color = TColor{1}, .Width = 3, .Style = psDot}));
+  EXPECT_EQ(Graph.GetLineColor(1, 1), clTeal);
+  Graph.SetPenState(1, 3, 3);
+  EXPECT_EQ(Graph.GetDataPen(1, 3)->Style, psDash);
+}
+
+TEST_F(RunRoster, AContainerCanBeHandedOver) {
+  AddRuns(1);
+  Graph.SetData(std::unique_ptr<TGphData>(&Data));
+  ASSERT_EQ(Graph.GetData()->GetNumRuns(), 1);
+
+  auto data = std::make_unique<TGphData>();
+  data->XChannelID = data->YChannelIDs[0] = 1;
+  AppendLine(AppendRun(*data), 0, {0, 1, 2}, {0, 1, 2});
+  data->CalcRunExtents(0);
+  TOVGraph second(nullptr, std::move(data));
+  ::AddRun(second, {{0, 0, 80}});
+  EXPECT_GT(CountPixels(second.Snapshot(), clBlue), 0);
+  EXPECT_GT(CountPixels(second.Snapshot(), clRed), 0);
+}
+
+}  // namespace
