@@ -19,7 +19,10 @@ TGearSelector* FindDialog(const TComponent& owner) {
 
 class RunGraph : public testing::Test {
  protected:
-  RunGraph() { ShowOnDesktop(Page); }
+  RunGraph() {
+    Graph.SetLabelType(0);  // no box lies in the way of the mouse
+    ShowOnDesktop(Page);
+  }
 
   TPoint At(double speed, double power) const { return Graph.Graph2Screen(1, speed, power); }
   TAxisRange ShownSpeeds() const { return Model.Scales[kXAxis].Shown; }
