@@ -232,6 +232,14 @@ void TOVGraph::DrawCursor(TCanvas* canvas) {
   FBoxes.Follow(canvas, shown);
 }
 
+void TOVGraph::addDataLabel(TCanvas* canvas, double x) {
+  if (!canvas) return;
+  const TGraphMedium medium = TGraphMedium::Screen(FModel);
+  TCursorPainter(canvas, FModel, medium, FModel.Layout.GetShownRects()).addDataLabel(x);
+  FMouse.ForgetHover();
+  FBoxes.Follow(canvas, true);
+}
+
 // The picture is out of date when the control was hidden or being loaded at its last resize.
 void TOVGraph::Paint() {
   const bool upToDate = !FBackBuffer.IsEmpty() && FModel.Layout.Size == GetClientSize();

@@ -94,6 +94,8 @@ class TOVGraph : public TCustomControl, public TGraphFields {
   const TBitmap& GetPicture() const { return FBackBuffer; }
   TPalette GetPalette() const { return LoadPalette("orvita95.pal"); }
   TPoint Graph2Screen(int axis, double x, double y) const;
+  // A cursor at `x`, with the bare values that the last drawing collected and did not show itself.
+  void addDataLabel(TCanvas* canvas, double x);
 
   // Runs. Adding or deleting one does not redraw.
   TGphData* GetData() const { return FModel.Data.get(); }

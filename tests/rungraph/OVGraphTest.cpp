@@ -89,6 +89,15 @@ TEST_F(OVGraph, TheCursorMarksEachLineItCrosses) {
   EXPECT_EQ(Graph.GetPicture(), plain);
 }
 
+TEST_F(OVGraph, AHostCanDrawTheValuesOfACursorThatIsNotDisplayed) {
+  Model.Cursor = {.On = true, .X = 45};
+  AddRun({{0, 0, 100}});
+  TBitmap picture(Graph.GetClientSize());
+  Graph.addDataLabel(picture.GetCanvas(), 45);
+  EXPECT_EQ(BoundsOfColor(picture, clBlue).Center(), (At(45, 45) - TPoint{20, 0}));
+  EXPECT_TRUE(Model.DataLabels.GetAll().empty());
+}
+
 TEST_F(OVGraph, AGridTooDenseForTheDataBringsAutomaticScalingBack) {
   AddRun({{0, 0, 100}});
   Graph.SetAutoScale(false);
