@@ -131,17 +131,14 @@ class TSampleView {
     stroke.To(FMapping.ColumnOf(X(sample)), FMapping.RowOf(Y(sample)));
   }
 
-  // The sample after a long run that seems to stay in the pixel column of `first`, or else the one
-  // after `first`. It looks at only a few of the samples on the way.
-  int FindColumnEnd(int first) const {
+  // The sample after the run that seems to stay in the pixel column of `first`. It looks only at
+  // the samples round the end of a run of the expected length, which is at least 1.
+  int FindColumnEnd(int first, int expectedLength) const {
     const int column = ColumnOf(X(first));
-    const auto sharesColumn = [&](int last, int stride) {
-      return stride < GetEnd() - last && ColumnOf(X(last + stride)) == column;
-    };
-    int last = first;
-    while (sharesColumn(last, kLongRun)) last += kLongRun;
-    while (last > first && sharesColumn(last, 1)) ++last;
-    return last + 1;
+    int end = first + std::min(expectedLength, GetEnd() - first);
+    while (end > first + 1 && ColumnOf(X(end - 1)) != column) --end;
+    while (end < GetEnd() && ColumnOf(X(end)) == column) ++end;
+    return end;
   }
 
   // Traces such a run as one upright stroke. False, with nothing traced, unless all of it is drawn
@@ -184,9 +181,10 @@ void DrawCurve(TCanvas* canvas, const TCurve& curve, const TPlotMapping& mapping
       canvas->Pen.Style == psSolid && canvas->Pen.Mode == pmCopy &&
       (samples.GetEnd() - samples.GetFirst()) / kLongRun > mapping.GetArea().Width();
   TStroke stroke(canvas, reduces);
-  for (int first = samples.GetFirst(), end = 0; first < samples.GetEnd(); first = end) {
-    end = reduces ? samples.FindColumnEnd(first) : samples.GetEnd();
-    if (reduces && end - first > kLongRun && samples.TraceColumn(first, end, stroke)) continue;
+  for (int first = samples.GetFirst(), length = 1; first < samples.GetEnd(); first += length) {
+    const int end = reduces ? samples.FindColumnEnd(first, length) : samples.GetEnd();
+    length = end - first;
+    if (reduces && length > kLongRun && samples.TraceColumn(first, end, stroke)) continue;
     for (int sample = first; sample < end; ++sample) samples.Trace(sample, stroke);
   }
   stroke.Lift();
