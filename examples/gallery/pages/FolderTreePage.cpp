@@ -1,42 +1,10 @@
 #include "gallery/pages/FolderTreePage.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "platform/core/Text.h"
 #include "platform/shell/Paths.h"
-#include "platform/shell/Registry.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/model/Publish.h"
 #include "platform/widgets/Panel.h"
-
-namespace {
-
-constexpr const char* kSampleFiles[] = {
-    "Customers/Almeida/Roadster/Baseline.txt",
-    "Customers/Lindqvist/Sport 600/01 Stock.txt",
-    "Customers/Lindqvist/Sport 600/02 New exhaust.txt",
-    "Customers/Lindqvist/Sport 600/03 Richer midrange.txt",
-    "Customers/Lindqvist/Sport 600/04 Surgefeed on.txt",
-    "Customers/Lindqvist/Tourer 1200/Baseline.txt",
-    "Customers/Okafor/Trail 450/Baseline.txt",
-    "Fuel maps/Race/Sport 600.txt",
-    "Fuel maps/Street/Sport 600.txt",
-};
-
-// The samples are made once and never removed: the user may have moved files in among them.
-AnsiString SampleFolder() {
-  AnsiString folder = ExtractFilePath(TRegistry::GetFileName()) + "samples/";
-  if (EntryExists(folder)) return folder;
-  size_t size = 0;
-  for (const char* name : kSampleFiles) {
-    std::filesystem::create_directories(ExtractFilePath(folder + name));
-    std::ofstream(folder + name) << AnsiString(size += 3700, ' ');
-  }
-  return folder;
-}
-
-}  // namespace
 
 TFolderTreePage::TFolderTreePage(TComponent* owner) : TForm(owner) {
   RegisterClasses<TPanel, TPopupMenu>();
@@ -64,14 +32,15 @@ const TClassInfo& TFolderTreePage::Class() {
   return info;
 }
 
+// Samples that were kept last time are still mapped, and are shown in place of the new ones.
 void TFolderTreePage::ShowSamples() {
-  const AnsiString samples = SampleFolder();
-  bool mapped = true;
-  for (const char* name : {"Fuel maps", "Customers"}) {
-    Tree->MapPath(samples + name, name);
-    Tree->SetExpansionState(samples + name, mapped, name);
-  }
-  Tree->SetExpansionState(samples + "Customers/Lindqvist/Sport 600", mapped, "Customers");
+  const auto show = [this](const AnsiString& name, const AnsiString& below) {
+    Tree->MapPath(FSamples.PathOf(name), name);
+    bool mapped = true;
+    Tree->SetExpansionState(Tree->GetPathFromNode(Tree->GetNodeAtPath(name)) + below, mapped, name);
+  };
+  show("Fuel maps", "");
+  show("Customers", "/Lindqvist/Sport 600");
 }
 
 // A mapped folder's caption stands for its path.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foldertree/KVTreeView.h"
+#include "gallery/pages/SampleFolder.h"
 #include "platform/ui/Form.h"
 #include "platform/widgets/Label.h"
 
@@ -30,4 +31,5 @@ class TFolderTreePage : public TForm {
 
   TKVTreeView* Tree = nullptr;
   TLabel* LabelStatus = nullptr;
+  TSampleFolder FSamples;
 };
