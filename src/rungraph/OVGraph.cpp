@@ -326,7 +326,6 @@ void TOVGraph::WMLButtonDown(const TWMMouse& message) {
 }
 
 void TOVGraph::WMLButtonUp(const TWMMouse& message) {
-  SetMouseCapture(false);
   FMouse.Release(message.Position, message.Keys);
 }
 

@@ -60,6 +60,17 @@ TEST_F(MagBoxTest, ShowsWithTheCursorAndClosesOnTheReleaseOfItsButton) {
   EXPECT_FALSE(Box.GetVisible());
 }
 
+TEST_F(MagBoxTest, ADragOutOfThePictureLeavesTheGraphAlone) {
+  AddRun({{0, 0, 100}});
+  ClickMouse(Graph, At(50, 20));
+  const double cursor = Model.Cursor.X;
+  PressMouse(Box, {60, 50});
+  for (const double value : {60, 70, 80}) MoveMouse(Graph, At(value, value));
+  ReleaseMouse(Graph, At(90, 80));
+  EXPECT_TRUE(Graph.GetAutoScaling());
+  EXPECT_EQ(Model.Cursor.X, cursor);
+}
+
 TEST_F(MagBoxTest, TheWindowIsCentredOnTheCrossingAndSizedByTheZoom) {
   AddRun({{0, 0, 200}});
   PlaceCursor(55);

@@ -246,8 +246,9 @@ void TQMBox::WMMouseMove(const TWMMouse& message) {
     return TFloatingBox::WMMouseMove(message);
   }
   BringToFront();
-  if (GetGraph() && InRect(GetClientRect(), message.Position))
+  if (GetGraph() && InRect(GetClientRect(), message.Position)) {
     DragTo(ToMiniature(message.Position));
+  }
 }
 
 // Even zmNone pans here.

@@ -58,9 +58,12 @@ void TGraphMouse::FollowPointer(TPoint point, TShiftState keys) {
   }
 }
 
+// A button that went down on a floating box can end up over the graph, and means nothing to it.
+bool TGraphMouse::OwnsPress() const { return FGraph.GetMouseCapture(); }
+
 bool TGraphMouse::StartsDrag(TPoint point, TShiftState keys) const {
-  return keys == TShiftState{ssLeft} && FHoverGraph != kNone && FDownGraph != kNone &&
-         WidthPlusHeight(BoxBetween(FDown, point)) > kLongestClick;
+  return keys == TShiftState{ssLeft} && OwnsPress() && FHoverGraph != kNone &&
+         FDownGraph != kNone && WidthPlusHeight(BoxBetween(FDown, point)) > kLongestClick;
 }
 
 void TGraphMouse::StartDrag() {
@@ -109,6 +112,8 @@ void TGraphMouse::Press(TPoint point) {
 
 void TGraphMouse::Release(TPoint point, TShiftState keys) {
   const TWeak<TOVGraph> graph = &FGraph;
+  const bool ownPress = OwnsPress();
+  FGraph.SetMouseCapture(false);
   FDragging = false;
   bool redraw = false;
   if (FMouseMode == TMode::BoxZoom) {
@@ -118,7 +123,7 @@ void TGraphMouse::Release(TPoint point, TShiftState keys) {
     PlaceCursor(point);
     redraw = true;
   } else {
-    redraw = FHoverGraph != kNone && Click(point, keys);
+    redraw = ownPress && FHoverGraph != kNone && Click(point, keys);
   }
   if (redraw) graph->DrawGraph();
 }

@@ -39,6 +39,7 @@ class TGraphMouse {
   std::optional<TCoordinates> TrackHover(TPoint point);
   void TrackSplitBars(TPoint point);
   void FollowPointer(TPoint point, TShiftState keys);
+  bool OwnsPress() const;
   bool StartsDrag(TPoint point, TShiftState keys) const;
   void StartDrag();
   void DragInGraph(TPoint point);
