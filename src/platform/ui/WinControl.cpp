@@ -97,7 +97,7 @@ void TWinControl::Restack(TControl* control, bool toFront) {
   std::vector<TControl*> order = FControls;
   std::erase(order, control);
   order.insert(toFront ? order.end() : order.begin(), control);
-  std::ranges::stable_partition(order, std::not_fn(AsWindowed));
+  std::stable_partition(order.begin(), order.end(), std::not_fn(AsWindowed));
   if (!Change(FControls, order)) return;
   StackWindows();
   PictureChanged();

@@ -80,7 +80,7 @@ void TKeyboard::FocusNextTabStop(TWinControl& from, bool forward) {
   std::vector<TWinControl*> order;
   ListInTabOrder(*from.GetRoot(), order);
   if (!forward) std::ranges::reverse(order);
-  std::ranges::rotate(order, std::ranges::find(order, &from) + 1);
+  std::rotate(order.begin(), std::ranges::find(order, &from) + 1, order.end());
   const auto next = std::ranges::find_if(order, [](const TWinControl* control) {
     return control->GetTabStop() && control->CanFocus();
   });
