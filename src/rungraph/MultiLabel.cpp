@@ -26,9 +26,6 @@ std::unique_ptr<TLabel> TMultiLabel::CreateLabel() {
   return label;
 }
 
-// Once the box has the mouse, hovering and dragging act on all of it.
-void TMultiLabel::TransferCapture() { BeginHover(); }
-
 TLabel* TMultiLabel::GetNameLabel(int row) const {
   return HasRow(row) ? FRows[row].Name.get() : nullptr;
 }

@@ -36,6 +36,10 @@ class TMultiLabel : public TPanelButton {
   // The reverse: leaves the box where it is, and takes the percentages from that.
   void KeepPlaceIn(const TRect& rect);
 
+  // What a move over a row does: the box takes the mouse, so that hovering and dragging act on all
+  // of it.
+  void TransferCapture() { BeginHover(); }
+
   // Paint the box with its rows on another canvas, unless it is hidden.
   void PaintTo(TCanvas* canvas, TPoint at);
   void PaintToCanvas(TCanvas* canvas) { PaintTo(canvas, GetBoundsRect().TopLeft()); }
@@ -57,7 +61,6 @@ class TMultiLabel : public TPanelButton {
 
   bool HasRow(int row) const { return row >= 0 && row < GetNumLabels(); }
   std::unique_ptr<TLabel> CreateLabel();
-  void TransferCapture();
 
   std::vector<Row> FRows;
   TRect FGraphRect{0, 0, 5, 5};
