@@ -1,5 +1,6 @@
 #include "rungraph/GraphFixture.h"
 #include "rungraph/interaction/ZoomBox.h"
+#include "support/PublishedProperties.h"
 
 namespace {
 
@@ -162,6 +163,17 @@ TEST_F(QMBoxTest, ANaNIsAGapThatIsReportedOnceAfterTheDrawingUntilTheRunsChange)
   AddRun({{0, 0, 100}});
   Application().ProcessMessages();
   EXPECT_EQ(Boxes.Take().size(), 1);
+}
+
+TEST_F(QMBoxTest, SurvivesHostileValues) {
+  AddRun({{0, 0, 100}});
+  View({0, 20}, {0, 40});
+  ExpectSurvivesHostileValues(TQMBox::Class(), [&](TComponent& component) {
+    auto& box = static_cast<TQMBox&>(component);
+    box.SetParent(&Graph);
+    box.Draw();
+  });
+  ExpectSurvivesFormFile(TQMBox::Class(), {"BevelOuter"});
 }
 
 TEST_F(QMBoxTest, AHandlerMayDestroyTheGraphDuringAPan) {
