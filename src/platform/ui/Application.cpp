@@ -102,8 +102,6 @@ void TApplication::SetTitle(const AnsiString& title) {
   QApplication::setApplicationName(ToQt(title));
 }
 
-AnsiString TApplication::GetExeName() const { return FromQt(QApplication::applicationFilePath()); }
-
 void TApplication::Run() {
   if (FMainForm) FMainForm->Show();
   RunWhile([this] { return FMainForm && !FTerminated; });

@@ -23,7 +23,6 @@ class TApplication : public TComponent {
 
   const AnsiString& GetTitle() const { return FTitle; }
   void SetTitle(const AnsiString& title);
-  AnsiString GetExeName() const;
 
   // The first form created is the main form.
   template <class Form, class... Args>

@@ -27,11 +27,6 @@ TPoint TScreen::GetCursorPos() const {
   return seen ? *seen : FromQt(QCursor::pos());
 }
 
-void TScreen::SetCursorPos(TPoint position) {
-  Pointer().ForgetPosition();
-  QCursor::setPos(ToQt(position));
-}
-
 TShiftState TScreen::GetShiftState() const { return Pointer().GetShiftState(); }
 
 void TScreen::SetCursor(TCursor cursor) {

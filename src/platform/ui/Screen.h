@@ -11,7 +11,6 @@ class TScreen {
   TRect GetDesktopRect() const;
   TRect GetWorkArea() const;
   TPoint GetCursorPos() const;
-  void SetCursorPos(TPoint position);
   // The modifier keys and mouse buttons as of the latest input.
   TShiftState GetShiftState() const;
 

@@ -39,7 +39,6 @@ class TComponent : public TPersistent {
   int GetTag() const { return FTag; }
   void SetTag(int tag) { FTag = tag; }
 
-  TComponentState GetComponentState() const { return FState; }
   bool IsLoading() const { return FState.Contains(csLoading); }
   bool IsDesigning() const { return FState.Contains(csDesigning); }
   // Also holds for what this component owns, now and later.

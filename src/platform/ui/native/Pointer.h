@@ -16,7 +16,6 @@ class TPointer {
 
   // None while the pointer is outside our windows, where we don't see it move.
   std::optional<TPoint> GetPosition() const;
-  void ForgetPosition() { FInside = false; }
   TShiftState GetShiftState() const { return FShift; }
   void SetModifierKeys(TShiftState keys);
 
