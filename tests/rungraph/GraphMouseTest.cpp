@@ -115,6 +115,19 @@ TEST_F(GraphMouse, ADragOnAScaleChangesThatAxisAndItsPartner) {
   EXPECT_EQ(Screen().GetCursor(), crVSplit) << "the drag is over";
 }
 
+TEST_F(GraphMouse, TheHostCanAskForTheAxisAndTheValueAtAPoint) {
+  int axis = 0;
+  float value = 0;
+  EXPECT_TRUE(Graph.GetMouseAxis({Plot(1).Left - 4, At(0, 7, 3).Y}, axis, value));
+  EXPECT_EQ(axis, 3);
+  EXPECT_NEAR(value, 7, 0.1);
+  EXPECT_TRUE(Graph.GetMouseAxis({At(25, 0).X, OnXScale().Y}, axis, value));
+  EXPECT_EQ(axis, kXAxis);
+  EXPECT_NEAR(value, 25, 0.3);
+  EXPECT_FALSE(Graph.GetMouseAxis({Plot().Left, Plot().Center().Y}, axis, value));
+  EXPECT_EQ(axis, -1);
+}
+
 TEST_F(GraphMouse, TheSplitBarTradesHeightBetweenItsGraphs) {
   const TPoint bar = OnSplit();
   const double height = Plot().Height();
