@@ -199,6 +199,8 @@ bool TOVGraph::Render(TBitmap& picture, TBackdrop backdrop) {
 }
 
 bool TOVGraph::LayOut() {
+  // An export lays a hidden control out too, whose picture is then out of date.
+  if (!GetVisible()) FBackBuffer.SetSize({});
   LayOutScreen(FModel, GetClientSize());
   if (IsGridTooDense(FModel, FModel.Layout.GetShownRects(), TGraphMedium::Screen(FModel))) {
     if (!ReturnToAutoScaling()) return false;
@@ -398,7 +400,7 @@ void TOVGraph::DrawGraphTo3(TCanvas* canvas, const TRect& rect, int penWidth) {
   const TWeak<TOVGraph> self = this;
   ResetFlatAxes();
   if (TPagePainter(canvas, FModel, rect, penWidth).IsGridTooDense() && ReturnToAutoScaling()) {
-    ReInit();
+    GetVisible() ? ReInit() : LayOut();  // either way, the new ranges get their ticks
   }
   if (self) TPagePainter(canvas, FModel, rect, penWidth).Draw(FLabelBoxes);
 }

@@ -88,6 +88,43 @@ TEST_F(Export, ThePrintedBaselineIsMeasuredFromTheGraphsWidth) {
   EXPECT_EQ(CountPixels(Page, kAFRBaselineColor, TRect{11, 70, 17, 71}), 1);
 }
 
+TEST_F(Export, PrintedMarksKeepTheirOwnRules) {
+  TAxisScales scales;
+  scales[1].NumDivs = 2;
+  scales[2] = {.Shown = {3, 23}, .ScaleIndex = 15, .TickStep = 10, .Ticks = {10, 20}, .NumDivs = 3};
+  const TGraphMedium print = TGraphMedium::Print(Model, {.Factor = 10});
+  const TAxisMarks marks(scales, {0, 0, 100, 200}, print);
+  EXPECT_THAT(marks.PlaceGrid(2).Rows, ElementsAre(0, 66, 133)) << "truncated";
+  EXPECT_THAT(marks.PlaceGrid(2).ColumnDashes, ElementsAre(100, 200)) << "by the left axis";
+
+  const std::vector<int> spread = marks.PlaceTicks(2);
+  scales.Options.SnapToScale = false;
+  EXPECT_EQ(marks.PlaceTicks(2), spread);
+  EXPECT_THAT(marks.PlaceLabels(2), ElementsAre(TTickLabel{130, 10}));
+}
+
+TEST_F(Export, ThePrintedCursorNeedsNoPlacingButItsReadoutsDo) {
+  AddRun({{0, 0, 100}});
+  const TPlotMapping mapping = Model.GetMapping(1, Print().front());
+  const TBitmap plain = Page;
+  Graph.DisplayCursor = true;
+  Print();
+  EXPECT_EQ(Page, plain) << "at the very end of the range";
+
+  const TPoint crossing = mapping.PixelOf(45, 45);
+  const TPoint leaderEnd = crossing - TPoint{40, 0};
+  Model.Cursor.X = 45;
+  Print();
+  EXPECT_EQ(CountPixels(Page, clBlack, TRect::At(crossing - TPoint{2, 50}, {5, 8})), 8);
+  EXPECT_EQ(Page.GetPixel(leaderEnd), clWhite);
+
+  Model.Cursor.On = true;
+  Graph.CursorPen.Color = clLime;
+  Print();
+  EXPECT_EQ(Page.GetPixel(leaderEnd), clBlue);
+  EXPECT_EQ(Page.GetPixel(crossing - TPoint{20, 0}), clBlack);
+}
+
 TEST_F(Export, PrintPlacesLabelBoxesByTheirPercentages) {
   Graph.SetNumGraphs(2);
   AddRun({});
@@ -118,6 +155,33 @@ TEST_F(Export, NothingIsPrintedBeforeTheFirstDrawingOrIntoNoRoom) {
   Graph.DrawGraphTo3(Page.GetCanvas(), {10, 10, 10, 500}, 1);
   Graph.DrawGraphTo3(nullptr, Page.GetRect(), 1);
   EXPECT_EQ(BoundsOfInk(Page, clWhite), TRect());
+}
+
+TEST_F(Export, AGridTooDenseForThePageIsPrintedWithAutomaticScalesAlsoWhileHidden) {
+  AddRun({{0, 0, 100}});
+  Print();
+  const TBitmap automatic = Page;
+  for (bool visible : {true, false}) {
+    Data.MinXStep = 1;
+    Graph.BoxZoom(At(30, 60), At(50, 40));
+    ASSERT_FALSE(Graph.GetAutoScaling());
+    Data.MinXStep = 20;
+    Graph.SetVisible(visible);
+    Print();
+    EXPECT_TRUE(Graph.GetAutoScaling());
+    EXPECT_EQ(Page, automatic) << visible;
+  }
+}
+
+TEST_F(Export, AGraphExportedWhileHiddenComesBackWithAFreshPicture) {
+  Graph.Hide();
+  Graph.SetSize({500, 300});
+  AddRun({{0, 0, 100}});
+  Graph.DrawGraphTo(Page.GetCanvas());
+  Graph.Show();
+  Graph.Repaint();
+  EXPECT_GT(CountPixels(Page, clBlue), 0);
+  EXPECT_EQ(BoundsOfColor(Graph.Snapshot(), clBlue), BoundsOfColor(Page, clBlue));
 }
 
 TEST_F(Export, APdfHoldsTheTitlesAsText) {

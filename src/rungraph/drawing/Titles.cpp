@@ -34,10 +34,12 @@ AnsiString InformationText(const TGraphModel& model, bool correctionFactor, bool
 }
 
 void DrawInformation(TCanvas* canvas, const TGraphModel& model, const TRect& area, int top,
-                     const AnsiString& text) {
+                     const AnsiString& text, std::optional<int> titleCenter) {
   constexpr int kMargin = 10;
-  const int titleEnd = area.Center().X + canvas->TextWidth(model.Texts[gtDefaultTitle]) / 2;
-  const int left = std::max(area.Right - canvas->TextWidth(text) - kMargin, titleEnd + kMargin);
+  const int center = area.Center().X;
+  const int clearance = canvas->TextWidth(model.Texts[gtDefaultTitle]) / 2 + kMargin;
+  int left = area.Right - canvas->TextWidth(text) - kMargin;
+  if (left < titleCenter.value_or(center) + clearance) left = center + clearance;
   canvas->Brush.SetStyle(bsClear);
   canvas->TextOut({left, top}, text);
 }

@@ -12,9 +12,10 @@ TSize LabelSize(TCanvas* canvas, const AnsiString& text, double share, TFont fon
 
 // The correction standard and the smoothing level, as far as each is wanted.
 AnsiString InformationText(const TGraphModel& model, bool correctionFactor, bool smoothing);
-// In the canvas's font, at the right of the area but clear of a default title in its middle.
+// In the canvas's font, at the right of the area. Where it would reach a default title centred on
+// `titleCenter` (or else on the area), it starts after such a title in the area's middle.
 void DrawInformation(TCanvas* canvas, const TGraphModel& model, const TRect& area, int top,
-                     const AnsiString& text);
+                     const AnsiString& text, std::optional<int> titleCenter = {});
 
 // As on the screen.
 void DrawTitles(TCanvas* canvas, const TGraphModel& model);

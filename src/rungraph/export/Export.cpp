@@ -35,7 +35,7 @@ void DrawBareGraphs(TCanvas* canvas, TGraphModel& model) {
 
   canvas->Font = model.Fields.AxisLabelFont;
   DrawInformation(canvas, model, sheet, canvas->TextHeight("8") / 4,
-                  InformationText(model, true, true));
+                  InformationText(model, true, true), model.Control.GetClientSize().Width / 2);
   const TGraphMedium medium = TGraphMedium::Screen(model);
   for (int graph = 0; graph < layout.NumGraphs; ++graph) {
     if (layout.GraphRects[graph].IsEmpty()) continue;
