@@ -36,12 +36,8 @@ void WriteLines(const AnsiString& list, const TStringList& lines) {
   for (const AnsiString& line : lines) text += line + '\n';
 
   const std::optional<struct stat> old = disk::FindStatus(list);
-  disk::TStagedEntry staged(list);
-  const disk::TFile file =
-      disk::TFile::Create(staged.GetPath(), old ? old->st_mode & ACCESSPERMS : DEFFILEMODE, list);
-  file.Write(text);
-  file.Flush();
-  staged.Commit(disk::TExisting::Replace);
+  disk::WriteWholeFile(list, text, old ? old->st_mode & ACCESSPERMS : DEFFILEMODE,
+                       disk::TExisting::Replace);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <deque>
 #include <fstream>
@@ -10,9 +11,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 const AnsiString kLarge(700'000, 'x');
 
@@ -26,6 +29,13 @@ class FileOperationTest : public testing::Test, public TFileOperationUser {
     };
     for (AnsiString& path : from) path = absolute(path);
     return RunFileOperation({kind, from, absolute(to)}, *this);
+  }
+
+  bool IsOnAnotherFileSystem(const AnsiString& path) const {
+    struct stat here;
+    struct stat there;
+    return stat((Disk / "").c_str(), &here) == 0 && stat(path.c_str(), &there) == 0 &&
+           here.st_dev != there.st_dev;
   }
 
   TModalResult Ask(const AnsiString&, const AnsiString& caption) override {
@@ -185,9 +195,7 @@ TEST_F(FileOperationTest, AVanishedSourceFailsButTheOthersGoOn) {
 TEST_F(FileOperationTest, AMoveBetweenFileSystemsRemovesOnlyWhatHasArrived) {
   const TemporaryFolder memory("/dev/shm");
   Disk.Make({{"d/a", kLarge}, {"d/link", "-> ../kept"}, {"kept/f", "1"}, {"log", "one"}});
-  std::error_code error;
-  fs::create_hard_link(Disk / "log", memory.GetPath() / "probe", error);
-  if (!error) GTEST_SKIP() << "needs two file systems";
+  if (!IsOnAnotherFileSystem(memory.GetPath())) GTEST_SKIP() << "needs two file systems";
   {
     const FileSizeLimit limit(1000);
     EXPECT_FALSE(Run(FO_MOVE, {"d"}, memory.GetPath()));
@@ -223,14 +231,70 @@ TEST_F(FileOperationTest, DeletingAsksAndThenGoesToTheTrash) {
   EXPECT_FALSE(Run(FO_DELETE, {"d"}));
   EXPECT_TRUE(fs::exists(Disk / "d/f"));
 
-  EXPECT_TRUE(Run(FO_DELETE, {"50%25 größer", "d", "link"}));
+  EXPECT_TRUE(Run(FO_DELETE, {"50%25 größer", "d", "link", "broken"}));
 
   EXPECT_THAT(Questions, ElementsAre("Delete"));
-  EXPECT_EQ(Disk.List(), (Files{{"broken", "-> nowhere"}, {"kept/f", "3"}}));
-  EXPECT_EQ(FilesIn(Disk.GetTrash() + "/files"),
-            (Files{{"50%25 größer", "1"}, {"d/f", "2"}, {"link", "-> kept"}}));
+  EXPECT_EQ(Disk.List(), (Files{{"kept/f", "3"}}));
+  EXPECT_EQ(
+      FilesIn(Disk.GetTrash() + "/files"),
+      (Files{{"50%25 größer", "1"}, {"d/f", "2"}, {"link", "-> kept"}, {"broken", "-> nowhere"}}));
   EXPECT_THAT(FilesIn(Disk.GetTrash() + "/info")["50%25 größer.trashinfo"],
               HasSubstr("\nPath=" + Disk / "50%2525%20gr%C3%B6%C3%9Fer\n"));
+}
+
+TEST_F(FileOperationTest, TheTrashKeepsNamesakesApartAndTakesTheLongestNames) {
+  const AnsiString longest(255, 'n');
+  MakeFiles(Disk.GetTrash(), {{"files/f", "one whose record is lost"}});
+  Disk.Make({{"a/f", "1"}, {"b/f", "2"}, {longest, "3"}});
+
+  EXPECT_TRUE(Run(FO_DELETE, {"a/f", "b/f", longest}));
+
+  Files records = FilesIn(Disk.GetTrash() + "/info");
+  std::map<AnsiString, AnsiString> recordByContent;
+  for (const auto& [name, content] : FilesIn(Disk.GetTrash() + "/files")) {
+    recordByContent[content] = records[name + ".trashinfo"];
+  }
+  EXPECT_EQ(recordByContent.size(), 4U);
+  for (const auto& [content, path] : Files{{"1", "a/f"}, {"2", "b/f"}, {"3", longest}}) {
+    EXPECT_THAT(recordByContent[content], StartsWith("[Trash Info]\nPath=" + Disk / path + '\n'));
+    EXPECT_THAT(recordByContent[content], ContainsRegex("\nDeletionDate=[0-9-]{10}T[0-9:]{8}\n$"));
+  }
+}
+
+TEST_F(FileOperationTest, NothingLiesInTheTrashWithoutItsRecordOrTheReverse) {
+  Disk.Make({{"f", "1"}});
+  {
+    const FileSizeLimit limit(5);
+    Answers = {mrYes, mrNo};
+    EXPECT_FALSE(Run(FO_DELETE, {"f"}));
+  }
+  EXPECT_EQ(Disk.List(), (Files{{"f", "1"}}));
+
+  Answers = {mrYes, mrNo};
+  EXPECT_FALSE(Run(FO_DELETE, {Disk.GetTrash()})) << "it cannot go into itself";
+  EXPECT_EQ(FilesIn(Disk.GetTrash()), (Files{{"files/", ""}, {"info/", ""}}));
+}
+
+TEST_F(FileOperationTest, AnotherDriveHasATrashOfItsOwnWhichMustNotBeALink) {
+  const TemporaryFolder memory("/dev/shm");
+  const fs::path top = fs::canonical(memory.GetPath());
+  if (!IsOnAnotherFileSystem(top)) GTEST_SKIP() << "needs two file systems";
+  Disk.Drives.push_back({top});
+  const AnsiString user = std::to_string(geteuid());
+  MakeFiles(top, {{"d/a", "1"}, {"d/b", "2"}, {"theirs/", ""}, {".Trash-" + user, "-> theirs"}});
+  Answers = {mrYes, mrNo};
+  EXPECT_FALSE(Run(FO_DELETE, {top / "d/a"}));
+
+  fs::remove(top / (".Trash-" + user));
+  MakeFiles(top, {{".Trash/", ""}});
+  EXPECT_TRUE(Run(FO_DELETE, {top / "d/a"}));
+  fs::permissions(top / ".Trash", fs::perms::sticky_bit, fs::perm_options::add);
+  EXPECT_TRUE(Run(FO_DELETE, {top / "d/b"}));
+
+  Files found = FilesIn(top);
+  EXPECT_EQ(found[".Trash-" + user + "/files/a"], "1");
+  EXPECT_THAT(found[".Trash-" + user + "/info/a.trashinfo"], HasSubstr("\nPath=d/a\n"));
+  EXPECT_EQ(found[".Trash/" + user + "/files/b"], "2") << "the shared one counts once it is sticky";
 }
 
 TEST_F(FileOperationTest, WithoutATrashEachDeletionHasAQuestionOfItsOwn) {
@@ -251,6 +315,7 @@ TEST_F(FileOperationTest, ANameThatIsNotUtf8NeverStandsForAnotherFile) {
   Disk.Make({{"a\xFF", "1"}, {"a\uFFFD", "2"}});
   EXPECT_TRUE(Run(FO_DELETE, {"a\xFF"}));
   EXPECT_EQ(Disk.List(), (Files{{"a\uFFFD", "2"}}));
+  EXPECT_EQ(FilesIn(Disk.GetTrash() + "/files"), (Files{{"a\xFF", "1"}}));
 }
 
 }  // namespace

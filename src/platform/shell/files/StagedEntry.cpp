@@ -42,4 +42,16 @@ void TStagedEntry::Commit(TExisting existing) const {
   if (!Rename(FPath, FTarget, existing)) Fail(FTarget, "It cannot be replaced");
 }
 
+void WriteWholeFile(const AnsiString& path, std::string_view bytes, mode_t mode,
+                    TExisting existing) {
+  const TStagedEntry staged(path);
+  {
+    // Closed first: some network drives will not rename an open file.
+    const TFile file = TFile::Create(staged.GetPath(), mode, path);
+    file.Write(bytes);
+    file.Flush();
+  }
+  staged.Commit(existing);
+}
+
 }  // namespace disk

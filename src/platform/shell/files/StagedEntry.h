@@ -22,4 +22,8 @@ class TStagedEntry {
   AnsiString FPath;
 };
 
+// The file appears complete and on the disk, or not at all.
+void WriteWholeFile(const AnsiString& path, std::string_view bytes, mode_t mode,
+                    TExisting existing);
+
 }  // namespace disk
