@@ -68,6 +68,8 @@ TEST_F(NamingTest, OnlyOneItemOfAWritableTreeIsEdited) {
 TEST_F(NamingTest, RenamingOntoAnotherFileAsksAndKeepsTheCaptionUnlessItHappens) {
   Show({{"a", "1"}, {"b", "2"}, {"gone", ""}});
   std::filesystem::remove(Disk / "gone");
+  TStringList reported;
+  Tree->OnEdited = [&](TObject*, TTreeNode*, AnsiString& text) { reported.push_back(text); };
   Rename(Node("gone"), "c");
   Boxes.Answers = {mrNo};
   Rename(Node("a"), "b");
@@ -78,6 +80,7 @@ TEST_F(NamingTest, RenamingOntoAnotherFileAsksAndKeepsTheCaptionUnlessItHappens)
   EXPECT_THAT(Captions(Node("")), ElementsAre("b", "gone"));
   EXPECT_EQ(Disk.List(), (Files{{"b", "1"}}));
   EXPECT_EQ(Boxes.Take().size(), 3U);
+  EXPECT_THAT(reported, ElementsAre("gone", "a", "b"));
 }
 
 TEST_F(NamingTest, RenamingAMappedFolderChangesOnlyItsCaption) {

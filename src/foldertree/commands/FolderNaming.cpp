@@ -45,12 +45,9 @@ AnsiString TFolderNaming::Rename(const TNodeRef& node, const AnsiString& text) {
     FItems.ReportError(error);
     return caption;
   }
-  if (IsMapping(node)) {
-    node->SetText(name);
-    FModel.Maps.SaveMaps();
-  } else {
-    RenameOnDisk(node, name);
-  }
+  if (!IsMapping(node)) return RenameOnDisk(node, name) ? name : caption;
+  node->SetText(name);
+  FModel.Maps.SaveMaps();
   return name;
 }
 
@@ -60,17 +57,21 @@ TFolderTreeError TFolderNaming::CheckName(const TTreeNode& node, const AnsiStrin
   return namesake && namesake != &node ? fteCaptionTaken : fteNone;
 }
 
-void TFolderNaming::RenameOnDisk(const TNodeRef& node, const AnsiString& name) {
+bool TFolderNaming::RenameOnDisk(const TNodeRef& node, const AnsiString& name) {
   const AnsiString oldPath = DelSlash(DataOf(node).Path);
   const AnsiString newPath = ExtractFilePath(oldPath) + name;
-  if (newPath == oldPath) return node->SetText(name);
-  if (!TKVTreeView::DoSHFileOp(FItems.GetView(), FO_RENAME, {oldPath}, newPath)) return;
+  if (newPath == oldPath) {
+    node->SetText(name);
+    return true;
+  }
+  if (!TKVTreeView::DoSHFileOp(FItems.GetView(), FO_RENAME, {oldPath}, newPath)) return false;
   if (node) {
     node->SetText(name);
     Repath(node, newPath);
   } else {
     FModel.Refresher.Refresh();  // the items were made anew while a question was open
   }
+  return true;
 }
 
 void TFolderNaming::Repath(const TNodeRef& node, AnsiString newPath) {

@@ -8,8 +8,8 @@ class TFolderNaming {
   explicit TFolderNaming(TFolderModel& model) : FModel(model), FItems(model.Items) {}
 
   bool EditSelected();
-  // A mapped folder gets only a new caption. Answers the name that was asked for, or the old one
-  // when none was given or the tree refused it.
+  // A mapped folder gets only a new caption. Answers the item's name afterwards: the old one
+  // unless the rename took place.
   AnsiString Rename(const TNodeRef& node, const AnsiString& text);
   // Follows a rename on the disk, wherever the folder shows.
   void Repath(const TNodeRef& node, AnsiString newPath);
@@ -17,7 +17,7 @@ class TFolderNaming {
 
  private:
   TFolderTreeError CheckName(const TTreeNode& node, const AnsiString& name) const;
-  void RenameOnDisk(const TNodeRef& node, const AnsiString& name);
+  bool RenameOnDisk(const TNodeRef& node, const AnsiString& name);
   void Move(const TNodeRef& node, const AnsiString& newPath);
   void ShowNewFolderIn(const TNodeRef& parent);
 
