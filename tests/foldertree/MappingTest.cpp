@@ -77,6 +77,15 @@ TEST_F(MappingTest, DamagedEntriesAreSkippedWhateverTheStoredCount) {
   EXPECT_THAT(Mappings(), ElementsAre("New=b", "10=b", "9=a", "0=a"));
 }
 
+TEST_F(MappingTest, AMappingThatCannotBeStoredStillHoldsForThisRun) {
+  Disk.Make({{"a/", ""}});
+  Tree->MapPath(Disk / "a", "Stored");
+  const FileSizeLimit limit(5);
+  EXPECT_EQ(Tree->MapPath(Disk / "a", "Unstored"), 0);
+  Tree->Refresh();
+  EXPECT_THAT(Mappings(), ElementsAre("Unstored=a", "Stored=a"));
+}
+
 TEST_F(MappingTest, ATreeThatWasNeverFilledLeavesTheStoredListAlone) {
   Disk.Make({{"a/", ""}});
   Tree->MapPath(Disk / "a", "Kept");
