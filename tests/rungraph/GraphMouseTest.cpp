@@ -143,6 +143,27 @@ TEST_F(GraphMouse, TheSplitBarTradesHeightBetweenItsGraphs) {
   EXPECT_EQ(Screen().GetCursor(), crDefault);
 }
 
+TEST_F(GraphMouse, ADragWhoseReleaseGoesElsewhereEnds) {
+  const struct {
+    TZoomModeType Mode;
+    TPoint From;
+  } drags[] = {{zmZoom, At(30, 60)}, {zmPan, At(30, 60)}, {zmZoom, OnXScale()}, {zmPan, OnSplit()}};
+  for (const auto& [mode, from] : drags) {
+    SCOPED_TRACE(testing::PrintToString(from));
+    Graph.ZoomMode = mode;
+    PressMouse(Graph, from);
+    for (int step : {10, 20}) MoveMouse(Graph, from + TPoint{step, step});
+    SetCaptureControl(&List);
+    ReleaseMouse(List, {5, 5});
+    SetCaptureControl(nullptr);
+
+    MoveMouse(Graph, Plot().TopLeft() + TPoint{40, 40});
+    const TBitmap dropped = Graph.Snapshot();
+    MoveMouse(Graph, Plot().TopLeft() + TPoint{70, 70});
+    EXPECT_EQ(Graph.Snapshot(), dropped);
+  }
+}
+
 TEST_F(GraphMouse, AClickPicksOneLineAndCtrlAddsAnother) {
   Graph.DisplayCursor = true;
   ClickMouse(Graph, At(25, 25) + TPoint{0, 2});

@@ -17,12 +17,21 @@ constexpr int kSplitDeadBand = 5;
 
 void TGraphMouse::Move(TPoint point, TShiftState keys) {
   if (!Change(FLastMouse, point)) return;
+  if (FDragging && !keys.Contains(ssLeft)) AbandonDrag();
   std::optional<TCoordinates> coords = TrackHover(point);
   TrackSplitBars(point);
 
   const TWeak<TOVGraph> graph = &FGraph;
   FollowPointer(point, keys);
   if (graph && Change(FCoords, std::move(coords))) graph->Invalidate();
+}
+
+// A menu or a dialog that opens during a drag takes its release. What has moved stays moved.
+void TGraphMouse::AbandonDrag() {
+  FDragging = false;
+  if (FMouseMode == TMode::BoxZoom) ReturnToIdle();
+  EndDrag();
+  FGraph.Invalidate();
 }
 
 std::optional<TCoordinates> TGraphMouse::TrackHover(TPoint point) {

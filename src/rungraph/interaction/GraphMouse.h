@@ -36,6 +36,7 @@ class TGraphMouse {
   enum class TMode { Idle, BoxZoom, Pan, Split };
   static constexpr int kNone = TGraphLayout::kNone;
 
+  void AbandonDrag();
   std::optional<TCoordinates> TrackHover(TPoint point);
   void TrackSplitBars(TPoint point);
   void FollowPointer(TPoint point, TShiftState keys);
