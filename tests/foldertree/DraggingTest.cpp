@@ -52,6 +52,7 @@ TEST_F(DraggingTest, RefusedDropsDoNothing) {
   Drag(Node("p/d"), Root());
   StartDragging(Node("p/d"));
   MoveMouse(*Tree, LabelOf(Node("")));
+  ClickMouse(*Tree, LabelOf(Node("")), mbRight);
   PressKey(vkEscape);
   ReleaseMouse(*Tree, LabelOf(Node("")));
 

@@ -139,7 +139,9 @@ void TPointer::ContinueDrag(TControl* under, const TWMMouse& message) {
   }
   const bool accepted = AskTarget(dsDragMove);
   if (!FDrag) return;
-  if (message.Action == TMouseAction::Up) return EndDrag(accepted);
+  // A click of another button, with the left one still held, drops nothing.
+  if (message.Action == TMouseAction::Up && !message.Keys.Contains(ssLeft))
+    return EndDrag(accepted);
   Screen().SetCursor(accepted && FDrag->Source ? FDrag->Source->GetDragCursor() : crNoDrop);
 }
 
