@@ -134,7 +134,8 @@ TEST_F(NamingTest, ANewFolderIsRefusedWhereItCannotOrMustNotBe) {
   for (int i = 2; i <= 10; ++i) Disk.Make({{"d/full (" + std::to_string(i) + ")/", ""}});
   Show({});
   const Files before = Disk.List();
-  for (const char* name : {"full", "file", ".", "..", "../out", "full/sub", "a\tb", "a\x7F"}) {
+  for (const char* name :
+       {"full", "file", ".", "..", "../out", "full/sub", "a\tb", "a\x7F", "a\xC2\x85"}) {
     EXPECT_FALSE(Tree->AddNewDirectory(Node("d"), name)) << name;
   }
   for (TTreeNode* parent : {Root(), Node("d/file")})

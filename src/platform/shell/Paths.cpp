@@ -31,5 +31,10 @@ bool IsPlainName(std::string_view name) {
   const auto isRefused = [](unsigned char c) {
     return c == kPathSeparator || c < ' ' || c == 0x7F;
   };
-  return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, isRefused);
+  // U+0080 to U+009F, in UTF-8.
+  const auto isUpperControl = [](unsigned char first, unsigned char second) {
+    return first == 0xC2 && second >= 0x80 && second <= 0x9F;
+  };
+  return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, isRefused) &&
+         std::ranges::adjacent_find(name, isUpperControl) == name.end();
 }
