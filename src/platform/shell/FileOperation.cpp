@@ -135,6 +135,7 @@ class TOperationRun {
              Place(from, to, TExisting::Replace);
     }
     if (FOperation.Kind == FO_RENAME) disk::Fail(to, "A folder of this name already exists");
+    if (RemovesSources() && disk::IsMountPoint(from)) disk::Fail(from, "Something is mounted here");
     if (LiesInside(from, *target)) disk::Fail(from, "A folder cannot replace one that holds it");
     return Confirm(fmt::format("The folder \"{}\" already exists. Merge the two?", to),
                    "Merge Folders") &&
@@ -168,23 +169,21 @@ class TOperationRun {
 
   bool Delete(const AnsiString& path) {
     ShowProgress(path);
-    const dev_t device = disk::GetStatus(ExtractFilePath(path)).st_dev;
     disk::GetStatus(path);  // a vanished entry is a failure, not one that the trash refuses
     if (disk::MoveToTrash(path)) return true;
     if (!Confirm(fmt::format("\"{}\" cannot be moved to the trash. Delete it for good?", path),
                  "Delete for Good")) {
       return false;
     }
-    Erase(path, device);
+    Erase(path);
     return true;
   }
 
-  void Erase(const AnsiString& path, dev_t device) {
+  void Erase(const AnsiString& path) {
     ShowProgress(path);
-    const struct stat status = disk::GetStatus(path);
-    if (disk::IsFolder(status)) {
-      if (status.st_dev != device) disk::Fail(path, "Another file system is mounted here");
-      for (const AnsiString& name : disk::NamesIn(path)) Erase(AddSlash(path) + name, device);
+    if (disk::IsFolder(disk::GetStatus(path))) {
+      if (disk::IsMountPoint(path)) disk::Fail(path, "Something is mounted here");
+      for (const AnsiString& name : disk::NamesIn(path)) Erase(AddSlash(path) + name);
     }
     disk::Remove(path);
   }

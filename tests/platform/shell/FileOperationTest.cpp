@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <deque>
@@ -18,6 +21,16 @@ using testing::IsEmpty;
 using testing::StartsWith;
 
 const AnsiString kLarge(700'000, 'x');
+
+// Lets this process mount, unseen by all others.
+bool EnterPrivateMounts() {
+  const uid_t user = geteuid();
+  const gid_t group = getegid();
+  return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 &&
+         std::ofstream("/proc/self/setgroups") << "deny" << std::flush &&
+         std::ofstream("/proc/self/uid_map") << "0 " << user << " 1" << std::flush &&
+         std::ofstream("/proc/self/gid_map") << "0 " << group << " 1" << std::flush;
+}
 
 class FileOperationTest : public testing::Test, public TFileOperationUser {
  protected:
@@ -309,6 +322,29 @@ TEST_F(FileOperationTest, WithoutATrashEachDeletionHasAQuestionOfItsOwn) {
   fs::current_path(current);
   EXPECT_THAT(Questions, ElementsAre("Delete", "Delete for Good", "Delete for Good"));
   EXPECT_EQ(Disk.List(), (Files{{"a", "1"}, {"kept/f", "3"}}));
+}
+
+TEST_F(FileOperationTest, AFolderMountedInsideAnotherIsNotEmptiedWithIt) {
+  const TemporaryFolder memory("/dev/shm");
+  Disk.BlockTrash();
+  Disk.Make({{"d/mounted/", ""}, {"kept/f", "1"}, {"to/d/mounted/", ""}});
+  constexpr int kCannotMount = 77;
+
+  const pid_t child = fork();  // which has mounts of its own
+  if (child == 0) {
+    if (!EnterPrivateMounts() ||
+        mount((Disk / "kept").c_str(), (Disk / "d/mounted").c_str(), "", MS_BIND, nullptr) != 0) {
+      _exit(kCannotMount);
+    }
+    _exit(Run(FO_DELETE, {"d"}) || Run(FO_MOVE, {"d"}, memory.GetPath()) ||
+          Run(FO_MOVE, {"d"}, "to"));
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  if (WEXITSTATUS(status) == kCannotMount) GTEST_SKIP() << "needs a mount namespace";
+
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(FilesIn(Disk / "kept"), (Files{{"f", "1"}}));
 }
 
 TEST_F(FileOperationTest, ANameThatIsNotUtf8NeverStandsForAnotherFile) {

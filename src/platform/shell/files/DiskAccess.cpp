@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/core/Exception.h"
+#include "platform/shell/Paths.h"
 
 namespace disk {
 
@@ -48,6 +49,16 @@ struct stat GetStatus(const AnsiString& path) {
   const std::optional<struct stat> status = FindStatus(path);
   if (!status) FailWith(ENOENT, path);
   return *status;
+}
+
+bool IsMountPoint(const AnsiString& folder) {
+  struct statx status;
+  if (statx(AT_FDCWD, folder.c_str(), AT_SYMLINK_NOFOLLOW, 0, &status) == 0 &&
+      (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0) {
+    return true;
+  }
+  // All that an older kernel tells.
+  return GetStatus(folder).st_dev != GetStatus(ExtractFilePath(folder)).st_dev;
 }
 
 AnsiString ResolveLinks(const AnsiString& path) {

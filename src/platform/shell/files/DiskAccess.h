@@ -26,6 +26,10 @@ inline bool IsSameEntry(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Whether what this folder shows is mounted on it, be that another file system or a folder from
+// elsewhere on the same one.
+bool IsMountPoint(const AnsiString& folder);
+
 // The absolute path, with every link in it followed.
 AnsiString ResolveLinks(const AnsiString& path);
 

@@ -78,10 +78,9 @@ void TEntryCopier::CopyFile(const AnsiString& from, const AnsiString& to, std::i
 }
 
 void TEntryCopier::RemoveOriginals() const {
-  const dev_t device = FOriginals.back().Status.st_dev;
   for (const Original& original : FOriginals) {
-    if (original.Status.st_dev != device && IsFolder(original.Status)) {
-      Fail(original.Path, "Another file system is mounted here, so the original was kept");
+    if (IsFolder(original.Status) && IsMountPoint(original.Path)) {
+      Fail(original.Path, "Something is mounted here, so the original was kept");
     }
   }
   FlushFileSystem(ExtractFilePath(FTarget));
