@@ -51,6 +51,31 @@ TEST_F(RunRoster, AThirteenthRunHoldsNothingUntilThereIsRoom) {
   EXPECT_EQ(List.GetItem(11)->Caption, "12");
 }
 
+TEST_F(RunRoster, ARunThatReplacesTheOldestIsListedOnce) {
+  AddRuns(13);
+  Graph.DeleteRun(0);
+  Data.OnAddRun(&Data);
+  EXPECT_EQ(List.GetItemCount(), 12);
+  EXPECT_EQ(Slots().back(), 0);
+}
+
+TEST_F(RunRoster, TheHostMayDeleteARunWhileAskedForPermission) {
+  AddRuns(2);
+  int doomed = 0;
+  Graph.OnRequestPermissions = [&](TObject*, TGphData* data) {
+    if (data->GetNumRuns() > 2) Graph.DeleteRun(doomed);
+  };
+  AddRuns(1);
+  EXPECT_THAT(Slots(), ElementsAre(1, 0));
+  ASSERT_EQ(List.GetItemCount(), 2);
+  EXPECT_EQ(List.GetItem(1)->Caption, "2");
+
+  doomed = 2;
+  AddRuns(1);
+  EXPECT_EQ(List.GetItemCount(), 2);
+  EXPECT_FALSE(Graph.GetColorAvailable(0)) << "the refused run never held a slot";
+}
+
 TEST_F(RunRoster, ResetColorsNeverLeavesTwoRunsInOneSlot) {
   AddRuns(3);
   Graph.DeleteRun(0);
@@ -118,7 +143,10 @@ TEST_F(RunRoster, AContainerCanBeHandedOver) {
   AppendLine(AppendRun(*data), 0, {0, 1, 2}, {0, 1, 2});
   data->CalcRunExtents(0);
   TOVGraph second(nullptr, std::move(data));
+  second.ListView = &Place<TListView>();
+  second.Loaded();
   ::AddRun(second, {{0, 0, 80}});
+  EXPECT_EQ(second.ListView->GetItemCount(), 2);
   EXPECT_GT(CountPixels(second.Snapshot(), clBlue), 0);
   EXPECT_GT(CountPixels(second.Snapshot(), clRed), 0);
 }

@@ -56,6 +56,7 @@ void TRunListView::TakeOver() {
   list->OnMouseUp = nullptr;
   FRunImages = std::make_unique<TImageList>(nullptr);
   list->SetSmallImages(FRunImages.get());
+  for (int run = list->GetItemCount(); run < FModel.RunCount; ++run) Add(run);
   DoLVIcons();
 }
 

@@ -19,6 +19,7 @@ class TRunListView {
   ~TRunListView();
 
   // Makes the graph's ListView, if it has one, report its selection here and show the swatches.
+  // Runs that the graph already has get their items.
   void TakeOver();
 
   void Add(int run);

@@ -17,7 +17,8 @@ void TRunRoster::SetData(std::unique_ptr<TGphData> data) {
   if (!data) return;
   FModel.Data = std::move(data);
   FGraph.RunsChanged();
-  FModel.RunCount = std::min(FModel.Data->GetNumRuns(), kMaxRuns);
+  FSeated = FModel.RunCount = std::min(FModel.Data->GetNumRuns(), kMaxRuns);
+  FSeatedAhead = false;
   HandleContainerEvents();
 }
 
@@ -25,16 +26,17 @@ void TRunRoster::NewRun() {
   const int count = FModel.Data->GetNumRuns();
   if (count == 0 || count > kMaxRuns) return;
   FModel.RunCount = count;
+  if (!std::exchange(FSeatedAhead, false)) FSeated = std::min(FSeated, count - 1);
   FGraph.RunsChanged();
   if (!FGraph.GetPermissions() || !FGraph.RequestData()) return;
 
-  // The host's handlers may have thrown the run out again.
-  if (FModel.RunCount == count) Seat(count - 1);
+  SeatWaitingRuns();  // the host's handlers may have added or deleted some
   FGraph.SetAxisBtnTags();
   if (FModel.RunCount == 1) StartScalesFromData();
   if (!FGraph.GetAutoScaling()) {
-    for (int axis = 0; axis < kNumAxes; ++axis)
+    for (int axis = 0; axis < kNumAxes; ++axis) {
       FModel.Scales[axis].Shown = FModel.Scales[axis].Full;
+    }
     FGraph.UpdateZoom();
   }
   FList.DoLVIcons();
@@ -52,7 +54,7 @@ void TRunRoster::StartScalesFromData() {
 void TRunRoster::RunsCleared() {
   if (!FGraph.RequestData()) return;
   FList.Clear();
-  FModel.RunCount = 0;
+  FSeated = FModel.RunCount = 0;
   FGraph.RunsChanged();
   FModel.Slots.ReleaseAll();
   for (int axis = 0; axis < kNumAxes; ++axis) {
@@ -66,7 +68,10 @@ void TRunRoster::DeleteRun(int index) {
     const int slot = SlotOf(run->Pens[0]);
     FModel.Data->DeleteRun(index);
     FGraph.RunsChanged();
-    if (index < FModel.RunCount) Unseat(index, slot);
+    if (index < FSeated) Unseat(index, slot);
+    FModel.RunCount = std::min(FModel.Data->GetNumRuns(), kMaxRuns);
+    FSeatedAhead |= FSeated < FModel.RunCount;
+    SeatWaitingRuns();
   }
 
   const TWeak<TOVGraph> graph = &FGraph;
@@ -74,14 +79,15 @@ void TRunRoster::DeleteRun(int index) {
   if (graph && graph->GetPermissions()) FList.DoLVIcons();
 }
 
-void TRunRoster::Seat(int run) {
-  FList.Add(run);
-  if (TRunData* record = FModel.Data->GetRun(run)) FModel.Slots.Assign(*record);
+void TRunRoster::SeatWaitingRuns() {
+  for (; FSeated < FModel.RunCount; ++FSeated) {
+    FList.Add(FSeated);
+    if (TRunData* run = FModel.Data->GetRun(FSeated)) FModel.Slots.Assign(*run);
+  }
 }
 
 void TRunRoster::Unseat(int run, int slot) {
   FList.Delete(run);
   FModel.Slots.Release(slot);
-  --FModel.RunCount;
-  if (FModel.RunCount < FModel.Data->GetNumRuns()) Seat(FModel.RunCount++);
+  --FSeated;
 }

@@ -22,11 +22,13 @@ class TRunRoster {
 
  private:
   void HandleContainerEvents();
-  void Seat(int run);
+  void SeatWaitingRuns();
   void Unseat(int run, int slot);
   void StartScalesFromData();
 
   TOVGraph& FGraph;
   TGraphModel& FModel;
   TRunListView FList;
+  int FSeated = 0;            // the runs, from the first on, that have their slot and their item
+  bool FSeatedAhead = false;  // a deletion has seated a run that the host may yet announce
 };
