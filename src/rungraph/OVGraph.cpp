@@ -41,6 +41,7 @@ TOVGraph::~TOVGraph() {
 
 void TOVGraph::Loaded() {
   TCustomControl::Loaded();
+  FPictureIsStale = true;
   setDefaultColors();
   UseSettings(RegistryKey, [this](const TRegistry& registry) {
     FModel.Slots.Load(registry);
@@ -91,8 +92,8 @@ void TOVGraph::SetNumGraphs(int count) {
   count = std::clamp(count, 0, kMaxGraphs);
   if (count == GetNumGraphs() || (count < GetNumGraphs() && !GetPermissions())) return;
   FModel.Layout.NumGraphs = count;
-  if (!FBackBuffer.IsEmpty()) LayOutScreen(FModel, GetClientSize());
-  FBackBuffer.SetSize({});  // so that the next paint draws afresh
+  if (!FModel.Layout.Size.IsEmpty()) LayOutScreen(FModel, GetClientSize());
+  FPictureIsStale = true;
   Invalidate();
   DoLVIcons();
   DrawQuickMove();
@@ -180,6 +181,7 @@ bool TOVGraph::ReInit() {
 }
 
 void TOVGraph::DrawGraph() {
+  FPictureIsStale = !GetVisible();
   if (!GetVisible() || !Render(FBackBuffer, TBackdrop::Gradient)) return;
   DrawSunkenBevel(FBackBuffer.GetCanvas(), FBackBuffer.GetRect());
   FMouse.HideCoordinates();
@@ -200,7 +202,7 @@ bool TOVGraph::Render(TBitmap& picture, TBackdrop backdrop) {
 
 bool TOVGraph::LayOut() {
   // An export lays a hidden control out too, whose picture is then out of date.
-  if (!GetVisible()) FBackBuffer.SetSize({});
+  if (!GetVisible()) FPictureIsStale = true;
   LayOutScreen(FModel, GetClientSize());
   if (IsGridTooDense(FModel, FModel.Layout.GetShownRects(), TGraphMedium::Screen(FModel))) {
     if (!ReturnToAutoScaling()) return false;
@@ -242,9 +244,8 @@ void TOVGraph::addDataLabel(TCanvas* canvas, double x) {
   FBoxes.Follow(canvas, true);
 }
 
-// The picture is out of date when the control was hidden or being loaded at its last resize.
 void TOVGraph::Paint() {
-  const bool upToDate = !FBackBuffer.IsEmpty() && FModel.Layout.Size == GetClientSize();
+  const bool upToDate = !FPictureIsStale && FModel.Layout.Size == GetClientSize();
   upToDate ? Present() : DrawGraph();
 }
 

@@ -245,6 +245,7 @@ class TOVGraph : public TCustomControl, public TGraphFields {
   TFloatingBoxes FBoxes{*this};
   TScreenPainter FPainter{FModel};
   TBitmap FBackBuffer;
+  bool FPictureIsStale = true;  // a change has not been drawn, so the next paint draws afresh
 
   std::array<AnsiString, 3> FIDLabels;
   int FLabelType = lkNone;

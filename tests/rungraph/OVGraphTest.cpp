@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "platform/shell/Registry.h"
+#include "platform/ui/model/FormFile.h"
 #include "rungraph/GraphFixture.h"
 #include "rungraph/drawing/PlotPainter.h"
 #include "support/PublishedProperties.h"
@@ -114,6 +115,51 @@ TEST_F(OVGraph, AHiddenGraphCatchesUpWhenShown) {
   EXPECT_EQ(Graph.GetPicture().GetSize(), (TSize{600, 400}));
   Graph.Show();
   EXPECT_EQ(Graph.Snapshot().GetPixel({299, 100}), ColorToRGB(clBtnHighlight));
+
+  Graph.Hide();
+  Graph.SetColorGrid(clLime);
+  Graph.Show();
+  EXPECT_GT(CountPixels(Graph.Snapshot(), clLime), 0);
+}
+
+TEST_F(OVGraph, ShowsWhatAFormFileSetAlsoWhenItsSizeStays) {
+  ReadForm(Graph, R"({"class": "TOVGraph", "properties": {"ColorGrid": "clLime"}})", "graph");
+  EXPECT_GT(CountPixels(Graph.Snapshot(), clLime), 0);
+}
+
+TEST_F(OVGraph, EveryChangeOfTheGraphCountScalesTheNewAxes) {
+  AddRun({{0, 0, 80}, {4, 0, 8}});
+  Graph.SetNumGraphs(2);
+  Graph.SetNumGraphs(3);
+  EXPECT_EQ(Shown(5).Min, 0);
+  EXPECT_LE(Shown(5).Max, 10);
+}
+
+TEST_F(OVGraph, TitlesAndSwitchesShowInThePicture) {
+  AddRun({{0, 0, 80}});
+  Graph.SubTitle = Graph.BottomTitle = "HHHH";
+  Graph.SetColorTickMarks(clFuchsia);
+  Graph.SetColorShadow(clAqua);
+  const auto drawnIn = [&](void (TOVGraph::*setColor)(TColor)) {
+    (Graph.*setColor)(clLime);
+    const TRect bounds = BoundsOfColor(Graph.Snapshot(), clLime);
+    (Graph.*setColor)(clBlack);
+    EXPECT_FALSE(bounds.IsEmpty());
+    return bounds;
+  };
+  const TRect sub = drawnIn(&TOVGraph::SetColorSubTitle);
+  EXPECT_NEAR(sub.Center().X, 300, 3);
+  EXPECT_LE(drawnIn(&TOVGraph::SetColorMainTitle).Bottom, sub.Top);
+  EXPECT_LT(sub.Bottom, Plot().Top);
+  EXPECT_GE(drawnIn(&TOVGraph::SetColorBottomTitle).Top,
+            Model.AxisButtons[kXAxis].GetBoundsRect().Bottom);
+
+  EXPECT_EQ(BoundsOfColor(Graph.GetPicture(), clAqua).Right, Plot().Right + 5);
+  EXPECT_EQ(BoundsOfColor(Graph.GetPicture(), clFuchsia).Left, Plot().Left - 3);
+  Graph.SetShowShadow(false);
+  Graph.SetShowTickarks(false);
+  EXPECT_EQ(CountPixels(Graph.GetPicture(), clAqua), 0);
+  EXPECT_EQ(CountPixels(Graph.GetPicture(), clFuchsia), 0);
 }
 
 TEST_F(OVGraph, AHookReplacesTheTexts) {

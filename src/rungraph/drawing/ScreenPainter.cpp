@@ -19,6 +19,14 @@ TRegion BlackPixelsOf(const TBitmap& mask, const TRect& stretchedOver) {
   return TRegion::FromRects(pixels).Offset(stretchedOver.TopLeft());
 }
 
+// A gradient between equal colours has no bands, so that case is a plain fill.
+void DrawHorzGrad(TCanvas* canvas, const TRect& rect, TColor left, TColor right) {
+  const TColor from = ColorToRGB(left);
+  const TColor to = ColorToRGB(right);
+  canvas->Brush = TBrush(from);
+  from == to ? canvas->FillRect(rect) : GradientFillHorz(canvas, rect, from, to);
+}
+
 void CopyRegion(const TRegion& region, const TBitmap& from, TBitmap& to) {
   const TClipScope clip(to.GetCanvas(), region);
   to.GetCanvas()->Draw({}, from);
@@ -34,7 +42,7 @@ void TScreenPainter::Draw(TBitmap& picture, TBackdrop backdrop) {
 
   DrawBackdrop(canvas, TRect::At({}, layout.Size), backdrop);
   DrawTitles(canvas, FModel);
-  if (!layout.Banner.IsEmpty()) canvas->StretchDraw(layout.Banner, FModel.Fields.BannerImage);
+  DrawBanner(canvas);
 
   FModel.DataLabels.resetCrsrNums();
   const TGraphMedium medium = TGraphMedium::Screen(FModel);
@@ -48,10 +56,13 @@ void TScreenPainter::LoadSmile(int level) {
 
 void TScreenPainter::DrawBackdrop(TCanvas* canvas, const TRect& client, TBackdrop backdrop) {
   const bool white = backdrop == TBackdrop::White;
-  const TColor from = white ? clWhite : ColorToRGB(FModel.Look.ColorBackground);
-  const TColor to = white ? clWhite : ColorToRGB(FModel.Look.ColorFade);
-  canvas->Brush = TBrush(from);
-  from == to ? canvas->FillRect(client) : GradientFillHorz(canvas, client, from, to);
+  DrawHorzGrad(canvas, client, white ? clWhite : FModel.Look.ColorBackground,
+               white ? clWhite : FModel.Look.ColorFade);
+}
+
+void TScreenPainter::DrawBanner(TCanvas* canvas) {
+  const TRect& place = FModel.Layout.Banner;
+  if (!place.IsEmpty()) canvas->StretchDraw(place, FModel.Fields.BannerImage);
 }
 
 // Lines are far quicker to draw in a rectangle than in a shape, so the plot fills its rectangle and

@@ -19,6 +19,7 @@ class TScreenPainter {
 
  private:
   void DrawBackdrop(TCanvas* canvas, const TRect& client, TBackdrop backdrop);
+  void DrawBanner(TCanvas* canvas);
   void DrawPlot(TBitmap& picture, const TGraphMedium& medium, int graph);
   TRegion GetShape(const TRect& plot, int corner) const;
 
