@@ -141,9 +141,9 @@ TEST_F(OVGraph, TitlesAndSwitchesShowInThePicture) {
   Graph.SetColorTickMarks(clFuchsia);
   Graph.SetColorShadow(clAqua);
   const auto drawnIn = [&](void (TOVGraph::*setColor)(TColor)) {
-    (Graph.*setColor)(clLime);
+    std::invoke(setColor, Graph, clLime);
     const TRect bounds = BoundsOfColor(Graph.Snapshot(), clLime);
-    (Graph.*setColor)(clBlack);
+    std::invoke(setColor, Graph, clBlack);
     EXPECT_FALSE(bounds.IsEmpty());
     return bounds;
   };
