@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::int16_t kProductFamily = 0x0000;
 constexpr auto kMaskTolerance = static_cast<TColor>(0x101010);
+constexpr char kOfferToEnable[] = "Enable Surgefeed Feature";
+constexpr char kOfferToDisable[] = "Disable Surgefeed Feature";
 
 // Holds a flag up until the end of the scope, however that is left.
 class RaisedFlag {
@@ -54,9 +56,11 @@ const TClassInfo& TFormMainForm::Class() {
 
 // A poll may open a message box, and timers go on firing while that is open.
 void TFormMainForm::Timer1Timer(TObject* /*sender*/) {
-  if (FPolling) return;
+  if (FPolling || FDroppingClicks) return;
   const RaisedFlag polling(FPolling);
+  const AnsiString offer = MainButton->GetCaption();
   Poll();
+  DropClicksIfWithdrawn(offer);
 }
 
 void TFormMainForm::Poll() {
@@ -86,18 +90,28 @@ void TFormMainForm::Connect(const AnsiString& path) {
 
 // A disabled gradient button still reports its clicks.
 void TFormMainForm::Button1Click(TObject* /*sender*/) {
-  if (!MainButton->GetEnabled()) return;
+  if (!MainButton->GetEnabled() || FDroppingClicks) return;
+  const AnsiString offer = MainButton->GetCaption();
   Screen().SetCursor(crHourGlass);
-  SwitchFeature();
+  SwitchFeature(offer == kOfferToEnable);
   Screen().SetCursor(crArrow);
+  DropClicksIfWithdrawn(offer);
 }
 
-void TFormMainForm::SwitchFeature() {
+// The window is frozen while the controller answers, which can take seconds. Clicks from that time
+// were aimed at the old caption, and under a new one they would do the opposite.
+void TFormMainForm::DropClicksIfWithdrawn(const AnsiString& offer) {
+  if (MainButton->GetCaption() == offer) return;
+  const RaisedFlag dropping(FDroppingClicks);
+  Application().ProcessMessages();
+}
+
+void TFormMainForm::SwitchFeature(bool on) {
   if (!IsControllerReady()) {
     Application().MessageBox("No Zentrac Connected", "Error");
   } else if (HasLockRecord()) {
     ShowLockedOut();  // the button was still enabled from the controller before this one
-  } else if (FController.SetSurgefeed(!FController.IsSurgefeedEnabled()) == drOk) {
+  } else if (FController.SetSurgefeed(on) == drOk) {
     ShowFeature(FController.IsSurgefeedEnabled());
   }
 }
@@ -127,7 +141,7 @@ void TFormMainForm::ShowConnected() {
 
 void TFormMainForm::ShowUnavailable(const AnsiString& reason) {
   SetDeviceStatus(reason);
-  MainButton->SetCaption("Enable Surgefeed Feature");
+  MainButton->SetCaption(kOfferToEnable);
   LabelSurgefeedStatus->SetCaption({});
 }
 
@@ -139,7 +153,7 @@ void TFormMainForm::ShowLockedOut() {
 
 void TFormMainForm::ShowFeature(bool on) {
   LabelSurgefeedStatus->SetCaption(on ? "Surgefeed Feature Enabled" : "Surgefeed Feature Disabled");
-  MainButton->SetCaption(on ? "Disable Surgefeed Feature" : "Enable Surgefeed Feature");
+  MainButton->SetCaption(on ? kOfferToDisable : kOfferToEnable);
 }
 
 // The window

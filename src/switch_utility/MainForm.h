@@ -48,7 +48,8 @@ class TFormMainForm : public TForm {
   void Poll();
   void Reconnect();
   void Connect(const AnsiString& path);
-  void SwitchFeature();
+  void DropClicksIfWithdrawn(const AnsiString& offer);
+  void SwitchFeature(bool on);
   void StepLightBar(int level);
   bool IsControllerReady() const;
   bool HasLockRecord() const;
@@ -66,6 +67,7 @@ class TFormMainForm : public TForm {
   THidBus& FBus;
   Zentrac3Usb FController{FBus};
   bool FPolling = false;
+  bool FDroppingClicks = false;
   LightBarSweep FLightBar;
 
   TBitmap FMask;

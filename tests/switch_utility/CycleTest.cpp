@@ -21,7 +21,21 @@ Face Absent(bool enabled) { return {"Zentrac Not Connected", "", kEnable, enable
 
 void TurnOn(SimulatedMemory& memory) { memory.SetSurgefeed(true); }
 
-using Cycle = UtilityBench;
+class Cycle : public UtilityBench {
+ protected:
+  // The window is frozen during the next exchange, so a click made then has to wait its turn.
+  void ClickDuringTheNextExchange() {
+    Controller.OnFrame = [this, clicked = false](const SimulatedFrame&) mutable {
+      if (std::exchange(clicked, true)) return;
+      Application().Post([this] { Form.MainButton->OnClick(Form.MainButton); });
+    };
+  }
+
+  Face ServeWaitingClicks() {
+    Application().ProcessMessages();
+    return GetFace();
+  }
+};
 
 TEST_F(Cycle, ConnectsOnOneTickAndEnablesTheButtonOnTheNext) {
   EXPECT_EQ(GetFace(), (Face{"Zentrac Connected", "", "", false}));
@@ -67,6 +81,39 @@ TEST_F(Cycle, AFailedSwitchClaimsNothingAndTheNextPollTellsTheTruth) {
   Controller.AddFault({FaultKind::MissingAck, kWriteSettings});  // stored, but never confirmed
   EXPECT_EQ(ClickButton(), Off());
   EXPECT_EQ(Tick(), On());
+}
+
+TEST_F(Cycle, ClickingAgainAfterUnconfirmedSwitchesNeverUndoesThem) {
+  PlugIn(Controller);
+  Controller.AddFault({FaultKind::MissingAck, kWriteSettings});
+  for (int click = 0; click < 3; ++click) {
+    EXPECT_EQ(ClickButton(), Off());
+    EXPECT_TRUE(Controller.GetMemory().IsSurgefeedOn()) << click;
+  }
+}
+
+TEST_F(Cycle, AClickThatWaitedCountsOnlyIfTheButtonStillSaysTheSame) {
+  PlugIn(Controller);
+  ClickDuringTheNextExchange();
+  Tick();
+  ASSERT_EQ(ServeWaitingClicks(), On());
+
+  Controller.SetPowered(false);
+  ASSERT_EQ(Tick().Button, kEnable);
+  Controller.SetPowered(true);
+  ClickDuringTheNextExchange();
+  Tick();
+  ASSERT_EQ(ServeWaitingClicks(), On()) << "during a reconnect";
+
+  ClickDuringTheNextExchange();
+  ClickButton();
+  EXPECT_EQ(ServeWaitingClicks(), Off()) << "during a switch";
+}
+
+TEST_F(Cycle, ADoubleClickSwitchesOnce) {
+  PlugIn(Controller);
+  DoubleClickMouse(*Form.MainButton, {100, 15});
+  EXPECT_EQ(GetFace(), On());
 }
 
 TEST_F(Cycle, AClickAfterUnpluggingSaysSo) {
