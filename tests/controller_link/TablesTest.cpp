@@ -147,6 +147,22 @@ TEST(TableTransfer, ATableGoesBackToWhereItCameFrom) {
   EXPECT_TRUE(bench.GetMemory() == expected);
 }
 
+TEST(TableTransfer, InAMapOfAnotherLayoutATableIsNotTakenForOneOfAnotherType) {
+  ConnectedBench bench({.MapCount = 2, .InputTypes = {{1, 1, 2}}});
+  ZTMap separate = MakeMap({1, 1, 2}), fuelOnly = MakeMap({1});
+  ZTTable trim(2);
+  ASSERT_EQ(bench.Link.WriteMap(1, separate), drOk);
+  bench.ForgetTraffic();
+  // Where the first map has its trim table, this one has its second fuel table.
+  EXPECT_EQ(bench.Link.ReadTable(1, trim), drOutOfRange);
+  EXPECT_EQ(bench.Link.WriteTable(1, trim), drOutOfRange);
+  EXPECT_THAT(bench.TakeFrames(), IsEmpty());
+
+  ASSERT_EQ(bench.Link.WriteMap(1, fuelOnly), drOk);
+  EXPECT_EQ(bench.Link.WriteTable(1, trim), drOk);  // an empty column may be filled
+  EXPECT_EQ(bench.GetMemory().TableDescriptors[5][0], 2);
+}
+
 TEST(TableTransfer, RefusalsSendNothing) {
   ConnectedBench bench({.MapCount = 2});
   Zentrac3Usb& link = bench.Link;
@@ -155,6 +171,7 @@ TEST(TableTransfer, RefusalsSendNothing) {
   foreign.Lock = {0xA5A5, 10, 3000};
   EXPECT_EQ(link.ReadTable(2, fuel), drBadMap);
   EXPECT_EQ(link.ReadTable(0, trim), drOutOfRange);
+  EXPECT_EQ(link.ReadTable(0, inOtherMap), drOutOfRange);
   EXPECT_EQ(link.ReadTable(1, inOtherMap), drOutOfRange);
   EXPECT_EQ(link.WriteTable(0, inOtherMap), drOutOfRange);
   EXPECT_EQ(link.ReadTableAt(4, 0, fuel), drOutOfRange);

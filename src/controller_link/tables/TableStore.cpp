@@ -13,8 +13,7 @@ using namespace commands;
 DeviceResult TableStore::WriteTable(int map, ZTTable& table) {
   if (DeviceResult failure = CheckMap(map)) return failure;
   const std::optional<ModuleSlot> column = FindColumn(map, table);
-  if (!column || column->Index / FImage.GetColumnsPerMap() != map) return drOutOfRange;
-  return WriteTableAt(*column, table);
+  return column ? WriteTableAt(*column, table) : drOutOfRange;
 }
 
 DeviceResult TableStore::ReadTable(int map, ZTTable& table) {
@@ -78,16 +77,26 @@ DeviceResult TableStore::CheckTable(const ZTTable& table) const {
   return table.GetRowCount() == kThrottlePointCount ? drOk : drBadLength;
 }
 
-// Instances are counted over the columns of all maps, so a high one can lie in another map.
-std::optional<ModuleSlot> TableStore::FindColumn(int map, const ZTTable& table) const {
+// Instances are counted over the columns of all maps.
+std::optional<ModuleSlot> TableStore::FindInstance(const ZTTable& table) const {
   int toSkip = table.GetInstance();
   for (const ModuleSlot column : GetAllSlots()) {
     const int type = FImage.Tables[column].Get(TableDescriptor::kType);
-    if (type == table.GetBaseType() && toSkip-- == 0) {
-      return ModuleSlot{column.Module, column.Index + FImage.GetColumnsPerMap() * map};
-    }
+    if (type == table.GetBaseType() && toSkip-- == 0) return column;
   }
   return std::nullopt;
+}
+
+// A table has the same place in every map as in the first. Where that would lead into another map,
+// or to a table of another type, there is no such table.
+std::optional<ModuleSlot> TableStore::FindColumn(int map, const ZTTable& table) const {
+  const std::optional<ModuleSlot> first = FindInstance(table);
+  if (!first || first->Index >= FImage.GetColumnsPerMap()) return std::nullopt;
+
+  const ModuleSlot column{first->Module, first->Index + FImage.GetColumnsPerMap() * map};
+  const int type = FImage.Tables[column].Get(TableDescriptor::kType);
+  if (type != 0 && type != table.GetBaseType()) return std::nullopt;
+  return column;
 }
 
 DeviceResult TableStore::ReadImage(ModuleSlot column, TableImage& image) {
