@@ -63,7 +63,9 @@ TModalResult AskUser(const TMessageBox& question) {
 
 void FollowFocus(QWidget*, QWidget* focused) {
   const TNativeWindow* window = TNativeWindow::Around(focused);
-  Guarded([window] { Keyboard().FocusMoved(window ? &window->GetControl() : nullptr); });
+  // As the controls of a dying form go, Qt hands the focus from one to the next.
+  const bool ours = window && !window->GetControl().IsDestroying();
+  Guarded([&] { Keyboard().FocusMoved(ours ? &window->GetControl() : nullptr); });
 }
 
 }  // namespace

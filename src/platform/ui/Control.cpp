@@ -5,6 +5,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/WinControl.h"
 #include "platform/ui/model/Publish.h"
+#include "platform/ui/native/NativeWindow.h"
 #include "platform/ui/native/Pointer.h"
 
 namespace {
@@ -25,7 +26,7 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {
 
 TControl::~TControl() {
   BeginDestruction();
-  if (FParent) FParent->RemoveControl(this);
+  if (FParent) Guarded([this] { FParent->RemoveControl(this); });  // siblings may be resized
 }
 
 const TClassInfo& TControl::Class() {
@@ -87,13 +88,15 @@ void TControl::SetParent(TWinControl* parent) {
   for (const TControl* above = parent; above; above = above->FParent) {
     if (above == this) throw Exception("A control cannot lie inside itself");
   }
-  if (FParent) FParent->RemoveControl(this);
-  if (parent) parent->InsertControl(this);
-  RecordAnchorBase();
-  FollowParent();
-  Invalidate();
   const TWeak<TControl> self = this;
-  if (parent && FAlign != alNone) parent->Realign();
+  const TWeak<TWinControl> next = parent;
+  if (FParent) FParent->RemoveControl(this);
+  if (!self || FParent) return;  // a sibling's handler has freed the control, or placed it
+  if (next) next->InsertControl(this);
+  RecordAnchorBase();
+  Invalidate();
+  FollowParent();
+  if (self && FParent && FAlign != alNone) FParent->Realign();
   if (self) ParentChanged();
 }
 
@@ -168,6 +171,13 @@ void TControl::SetVisible(bool visible) {
 
 bool TControl::IsShowing() const { return FVisible && FParent && FParent->IsShowing(); }
 
+bool TControl::IsReachable() const {
+  for (const TControl* control = this; control; control = control->FParent) {
+    if (!control->AcceptsInput()) return false;
+  }
+  return IsShowing();
+}
+
 void TControl::CMVisibleChanged() {
   Invalidate();
   PictureChanged();
@@ -213,8 +223,9 @@ void TControl::SetParentShowHint(bool follow) {
 
 void TControl::ApplyFont(const TFont& font) {
   if (!Change(FFont, font)) return;
-  PassOnInherited();
-  CMFontChanged();
+  const TWeak<TControl> self = this;
+  PassOnInherited();  // a child that fits itself to its text fires OnResize
+  if (self) CMFontChanged();
 }
 
 void TControl::ApplyColor(TColor color) {
@@ -249,12 +260,12 @@ void TControl::SetAction(TAction* action) {
 }
 
 void TControl::FollowAction() {
-  const TAction* action = FAction;
-  if (!action) return;
-  SetCaption(action->GetCaption());
-  SetHint(action->GetHint());
-  SetEnabled(action->GetEnabled());
-  SetVisible(action->GetVisible());
+  if (!FAction) return;
+  const TWeak<TControl> self = this;
+  SetHint(FAction->GetHint());
+  SetCaption(FAction->GetCaption());
+  if (self && FAction) SetEnabled(FAction->GetEnabled());
+  if (self && FAction) SetVisible(FAction->GetVisible());
 }
 
 // Painting

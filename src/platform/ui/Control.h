@@ -216,6 +216,7 @@ class TControl : public TComponent {
 
  private:
   friend class TAction;
+  friend class TKeyboard;
   friend class TPointer;
   friend class TWinControl;
 
@@ -231,6 +232,8 @@ class TControl : public TComponent {
   virtual void PaintWaiting();
   virtual void Compose(TCanvas* canvas, TPoint origin);
 
+  // Showing, and neither the control nor a parent refuses input.
+  bool IsReachable() const;
   void ApplyFont(const TFont& font);
   void ApplyColor(TColor color);
   bool NegotiateSize(TSize& size);

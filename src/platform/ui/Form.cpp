@@ -1,6 +1,7 @@
 #include "platform/ui/Form.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 
 #include "platform/graphics/QtGraphics.h"
 #include "platform/ui/Application.h"
@@ -70,6 +71,12 @@ TModalResult TForm::ShowModal() {
   Hide();
   FModalResult = mrNone;
   FModal = true;
+  // Whatever a handler throws, the other forms must not stay blocked.
+  const auto unblock = qScopeGuard([&] {
+    if (!self) return;
+    FModal = false;
+    Hide();
+  });
   Show();
   Application().RunWhile([&] { return self && FModalResult == mrNone && GetVisible(); });
   if (!self) return mrCancel;
@@ -86,7 +93,8 @@ void TForm::CMVisibleChanged() {
   const TWeak<TForm> self = this;
   const bool opening = GetVisible() && !GetParent();
   if (opening) PrepareWindow();
-  if (self && GetVisible()) Fire(OnShow, this);
+  // The form counts as visible by now, so its window has to appear even if the handler fails.
+  if (self && GetVisible()) Guarded([this] { Fire(OnShow, this); });
   if (self) TCustomControl::CMVisibleChanged();
   if (self && opening && !GetNativeWindow()->GetWidget()->focusWidget()) {
     Keyboard().FocusNextTabStop(*this, true);
@@ -94,11 +102,13 @@ void TForm::CMVisibleChanged() {
 }
 
 void TForm::PrepareWindow() {
+  const TWeak<TForm> self = this;
   if (Position == poScreenCenter) {
     const TPoint corner = Screen().GetWorkArea().Center() - GetClientRect().Center();
     SetBoundsRect(TRect::At(corner, GetClientSize()));
   }
-  HandleNeeded();
+  if (self) HandleNeeded();
+  if (!self) return;
   QWidget* widget = GetNativeWindow()->GetWidget();
   widget->setWindowFlags(FlagsOf(BorderStyle, BorderIcons));
   widget->setWindowModality(FModal ? Qt::ApplicationModal : Qt::NonModal);

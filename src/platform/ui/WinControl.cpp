@@ -15,6 +15,14 @@ namespace {
 
 TWinControl* AsWindowed(TControl* control) { return dynamic_cast<TWinControl*>(control); }
 
+int NextTabOrder(const std::vector<TControl*>& siblings) {
+  int last = -1;
+  for (TControl* sibling : siblings) {
+    if (auto* windowed = AsWindowed(sibling)) last = std::max(last, windowed->GetTabOrder());
+  }
+  return ClampedSum(last, 1);
+}
+
 // Of the controls aligned to one side, the one that is nearest to it comes first.
 std::pair<int, int> AlignmentRank(const TControl* control) {
   const TRect bounds = control->GetBoundsRect();
@@ -77,9 +85,7 @@ TWinControl* TWinControl::GetRoot() { return GetParent() ? GetParent()->GetRoot(
 void TWinControl::InsertControl(TControl* control) {
   control->FParent = this;
   if (TWinControl* windowed = AsWindowed(control)) {
-    if (windowed->FTabOrder < 0) {
-      windowed->FTabOrder = static_cast<int>(std::ranges::count_if(FControls, AsWindowed));
-    }
+    if (windowed->FTabOrder < 0) windowed->FTabOrder = NextTabOrder(FControls);
     FControls.push_back(control);
   } else {
     FControls.insert(std::ranges::find_if(FControls, AsWindowed), control);
@@ -144,7 +150,7 @@ void TWinControl::PassOnInherited() {
 // Layout
 
 void TWinControl::Realign() {
-  if (GetAlignDisabled() || FControls.empty()) return;
+  if (GetAlignDisabled() || IsDestroying() || FControls.empty()) return;
   const TWeak<TWinControl> self = this;
   const auto finish = qScopeGuard([&self] {
     if (self) self->FAligning = false;
@@ -209,7 +215,7 @@ void TWinControl::HandleNeeded() {
   FWindow = CreateNativeWindow();
   AttachWindow();
   FWindow->SetShape(FRegion);
-  if (FWindow->IsStock()) FWindow->GetWidget()->setEnabled(FWindowEnabled);
+  FWindow->GetWidget()->setEnabled(FWindowEnabled);
   CreateWnd();
   if (self) Dispatch(TNotice::Size);
   if (self) Dispatch(TNotice::Move);
@@ -247,7 +253,7 @@ void TWinControl::UpdateShowing() {
   for (const TWeak<TControl>& control : WatchControls()) {
     if (TWinControl* windowed = AsWindowed(control)) windowed->UpdateShowing();
   }
-  if (!self) return;
+  if (!self || !IsShowing()) return;  // a size handler may have hidden it
   SchedulePaint();
   FWindow->SetShown(true);
 }
@@ -262,8 +268,10 @@ void TWinControl::CMEnabledChanged() {
   FWindowEnabled = GetEnabled();
   TControl::CMEnabledChanged();
   if (!FWindow) return;
-  if (FWindow->IsStock()) FWindow->GetWidget()->setEnabled(FWindowEnabled);
+  const TWeak<TControl> self = this;
   if (!FWindowEnabled) Keyboard().TakeFocusFrom(*this);
+  // A plain widget too, or Qt would still give the focus and the wheel to what lies inside it.
+  if (self) FWindow->GetWidget()->setEnabled(FWindowEnabled);
 }
 
 TPoint TWinControl::GetClientOrigin() const {
@@ -297,7 +305,12 @@ void TWinControl::SchedulePaint() {
   Application().Post([root = TWeak(root)] {
     if (!root) return;
     root->FPaintScheduled = false;
-    root->Update();
+    try {
+      root->Update();
+    } catch (...) {
+      if (root) root->SchedulePaint();  // for the controls that come after the one that failed
+      throw;
+    }
   });
 }
 

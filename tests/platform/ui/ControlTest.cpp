@@ -6,6 +6,7 @@
 #include "platform/ui/Action.h"
 #include "platform/ui/QtBridge.h"
 #include "platform/ui/Timer.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "support/Pictures.h"
@@ -63,6 +64,51 @@ TEST(Component, DiesWithItsOwnerUnlessSomebodyElseHoldsIt) {
   EXPECT_THAT(observer.Gone, testing::ElementsAre(created));
   EXPECT_EQ(member.GetOwner(), nullptr);
   EXPECT_EQ(member.GetParent(), nullptr);
+}
+
+// They would be methods of a descendant that is already destroyed.
+TEST(Component, ADyingFormCallsNoHandlers) {
+  auto form = std::make_unique<TForm>(nullptr);
+  const auto add = [](auto* control, TWinControl* parent, TAlign align) {
+    control->SetParent(parent);
+    control->SetAlign(align);
+    return control;
+  };
+  TPanel* frame = add(form->Create<TPanel>(), form.get(), alClient);
+  TButton* first = add(form->Create<TButton>(), frame, alClient);
+  TButton* second = add(form->Create<TButton>(), frame, alTop);
+  form->Show();
+  ASSERT_TRUE(WaitUntil([&] { return WidgetOf(*form)->isActiveWindow(); }));
+  second->SetFocus();
+
+  first->OnResize = [](TObject*) { ADD_FAILURE() << "OnResize"; };
+  first->OnEnter = [](TObject*) { ADD_FAILURE() << "OnEnter"; };
+  form.reset();
+}
+
+TEST_F(ControlTest, ASizeHandlerMayFreeHideOrThrowWhileControlsAreRearranged) {
+  TPanel& client = Place<TPanel>();
+  client.SetAlign(alClient);
+  const auto bar = [&] {
+    TPanel* panel = &Place<TPanel>();
+    panel->SetAlign(alTop);
+    return TWeak(panel);
+  };
+  const TWeak<TPanel> moved = bar();
+  const TWeak<TPanel> freed = bar();
+
+  client.OnResize = [&](TObject*) { moved->Free(); };
+  moved->SetParent(&client);
+  EXPECT_TRUE(client.GetControls().empty());
+
+  client.OnResize = [](TObject*) { throw Exception("Too tall"); };
+  freed->Free();
+  EXPECT_EQ(Boxes.Take().size(), 1U);
+
+  TPanel* shy = Form.Create<TPanel>();
+  shy->OnResize = [&](TObject*) { shy->Hide(); };
+  shy->SetParent(&Form);
+  EXPECT_FALSE(WidgetOf(*shy)->isVisible());
 }
 
 TEST_F(ControlTest, AlignsToTheSidesThenFillsTheRest) {
@@ -132,6 +178,14 @@ TEST_F(ControlTest, PaintsOnceForManyChangesAndShowsWhatLiesBehind) {
   EXPECT_EQ(spot.Paints, 2);
 }
 
+TEST_F(ControlTest, AFailedPaintDoesNotHoldUpTheOthers) {
+  Form.OnPaint = [](TObject*) { throw Exception("No ink"); };
+  Form.Invalidate();
+  const TSpot& spot = Place<TSpot>({10, 10, 40, 40});
+  EXPECT_TRUE(WaitUntil([&] { return spot.Paints == 1; }));
+  EXPECT_EQ(Boxes.Take().size(), 1U);
+}
+
 TEST_F(ControlTest, ShapeAndZOrderDecideBothPictureAndInput) {
   TPanel& back = Place<TPanel>({0, 0, 100, 100});
   TPanel& front = Place<TPanel>({0, 0, 100, 100});
@@ -177,6 +231,21 @@ TEST_F(ControlTest, AModalFormAnswersItsResultOrCancel) {
   EXPECT_FALSE(dialog.GetVisible());
   Application().Post([&] { WidgetOf(dialog)->close(); });
   EXPECT_EQ(dialog.ShowModal(), mrCancel);
+}
+
+TEST_F(ControlTest, AModalFormWhoseHandlersThrowStillOpensAndUnblocks) {
+  TForm dialog(nullptr);
+  dialog.OnShow = dialog.OnClose = [](TObject*) { throw Exception("Refused"); };
+  bool blocked = false;
+  Application().Post([&] {
+    blocked = QApplication::activeModalWidget() == WidgetOf(dialog);
+    dialog.Close();
+  });
+  EXPECT_THROW(dialog.ShowModal(), Exception);
+  Application().ProcessMessages();
+  EXPECT_TRUE(blocked);
+  EXPECT_EQ(Boxes.Take().size(), 1U);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(ControlTest, AnExceptionFromATimerIsShownAndTheLoopRunsUntilTheMainFormCloses) {

@@ -7,6 +7,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/QtBridge.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "support/Pictures.h"
@@ -128,6 +129,13 @@ TEST_F(InputTest, TabFollowsTheTabOrderAndKeysGoToTheFocus) {
   EXPECT_FALSE(Right.Focused());
 }
 
+TEST_F(InputTest, ANewControlComesLastInTheTabOrder) {
+  TProbe& last = Place<TProbe>();
+  Left.Free();
+  Right.Free();
+  EXPECT_GT(Place<TProbe>().GetTabOrder(), last.GetTabOrder());
+}
+
 TEST_F(InputTest, ARightClickOpensTheNearestMenuUpTheParents) {
   TPopupMenu menu(&Form);
   Form.SetPopupMenu(&menu);
@@ -161,6 +169,68 @@ TEST_F(InputTest, ADropLandsOnlyWhereItIsAccepted) {
   EXPECT_THAT(dropped, ElementsAre(&Left));
   EXPECT_THAT(ended, ElementsAre(&Right, nullptr, nullptr));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(InputTest, ADragWhoseReleaseWentUnseenDropsNothing) {
+  Right.OnDragOver = [](auto&&...) {};
+  Right.OnDragDrop = [](auto...) { ADD_FAILURE() << "Dropped by a later click"; };
+  Left.BeginDrag();
+  ClickMouse(Right, {10, 10});
+  EXPECT_FALSE(Left.Dragging());
+  EXPECT_THAT(Right.Take(), testing::Contains("click"));
+}
+
+TEST_F(InputTest, ATargetThatThrowsEndsTheDragWithoutADrop) {
+  Left.SetDragMode(dmAutomatic);
+  std::vector<TObject*> ended;
+  Left.OnEndDrag = [&](TObject*, TObject* target, TPoint) { ended.push_back(target); };
+  Right.OnDragOver = [](auto&&...) {};
+  Right.OnDragDrop = [](auto...) { throw Exception("Cannot take it"); };
+  DragMouse(Left, {10, 10}, {150, 20});
+  EXPECT_EQ(Boxes.Take().size(), 1U);
+
+  Right.OnDragOver = [](auto&&...) { throw Exception("Cannot tell"); };
+  DragMouse(Left, {10, 10}, {150, 20});
+  MoveMouse(Right, {10, 10});
+  EXPECT_THAT(Boxes.Take(), testing::Not(IsEmpty()));
+  EXPECT_THAT(ended, ElementsAre(nullptr, nullptr));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(InputTest, AControlThatIsDisabledWhilePressedIsNotClicked) {
+  for (TControl* disabled : std::array<TControl*, 2>{&Left, &Form}) {
+    PressMouse(Left, {10, 10});
+    disabled->SetEnabled(false);
+    ReleaseMouse(Left, {10, 10});
+    EXPECT_THAT(Left.Take(), testing::Not(testing::Contains("click")));
+    disabled->SetEnabled(true);
+  }
+}
+
+TEST_F(InputTest, AButtonInADisabledParentTakesNeitherFocusNorKeys) {
+  TButton& button = Place<TButton>();
+  button.SetParent(&Left);
+  int clicks = 0;
+  button.OnClick = [&](TObject*) { ++clicks; };
+  for (const bool enabled : {false, true}) {
+    Left.SetEnabled(enabled);
+    ClickMouse(button, {5, 5});
+    PressKey(vkSpace);
+    EXPECT_EQ(button.Focused(), enabled);
+    EXPECT_EQ(clicks, enabled ? 2 : 0);
+  }
+}
+
+TEST_F(InputTest, AReleaseDoesNotReachAFormThatAModalOneBlocks) {
+  TForm dialog(nullptr);
+  dialog.SetBounds(400, 300, 100, 100);
+  dialog.ControlStyle.Exclude(csCaptureMouse);
+  Application().Post([&] {
+    DragMouse(dialog, {10, 10}, dialog.ScreenToClient(Left.ClientToScreen({10, 10})));
+    dialog.Close();
+  });
+  dialog.ShowModal();
+  EXPECT_THAT(Left.Take(), IsEmpty());
 }
 
 TEST_F(InputTest, TheHoveredControlGivesCursorAndHint) {

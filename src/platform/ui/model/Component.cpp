@@ -31,6 +31,10 @@ void TComponent::BeginDestruction() {
   Expire();
 }
 
+bool TComponent::IsDestroying() const {
+  return FState.Contains(csDestroying) || (FOwner && FOwner->IsDestroying());
+}
+
 TComponent* TComponent::Adopt(std::unique_ptr<TComponent> component) {
   return FHeld.emplace_back(std::move(component)).get();
 }

@@ -41,6 +41,8 @@ class TComponent : public TPersistent {
 
   bool IsLoading() const { return FState.Contains(csLoading); }
   bool IsDesigning() const { return FState.Contains(csDesigning); }
+  // Also true while an owner is being destroyed: the host's handlers may be gone by then.
+  bool IsDestroying() const;
   // Also holds for what this component owns, now and later.
   void SetDesigning(bool designing);
 

@@ -47,8 +47,9 @@ void TKeyboard::Serve(TWinControl& receiver, const QKeyEvent& event) {
   Pointer().SetModifierKeys(message.Shift);
   if (message.Down && message.Key == vkEscape && Pointer().CancelDrag()) return;
   if (message.Down && SteerForm(receiver, message)) return;
+  if (!survivor || !receiver.IsReachable()) return;
 
-  if (survivor) receiver.Dispatch(message);
+  receiver.Dispatch(message);
   if (!message.Down || message.Key == vkNone) return;
   for (const char32_t character : event.text().toUcs4()) {
     TWMChar typed{character};
@@ -96,8 +97,9 @@ void TKeyboard::GiveFocusTo(TWinControl& control) {
 
 void TKeyboard::TakeFocusFrom(const TWinControl& control) {
   if (!Holds(control, FFocused)) return;
-  FFocused->FWindow->GetWidget()->clearFocus();
-  FocusMoved(nullptr);
+  const TWeak<TWinControl> loser = FFocused;
+  loser->FWindow->GetWidget()->clearFocus();
+  if (loser && loser->Focused()) FocusMoved(nullptr);  // Qt reports nothing in an inactive window
 }
 
 void TKeyboard::FocusMoved(TWinControl* control) {

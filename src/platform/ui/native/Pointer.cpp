@@ -17,6 +17,19 @@ TControl* ControlInRoot(TWinControl& root, TPoint screenPosition) {
   return inside && root.GetEnabled() ? root.ControlAtPos(point) : nullptr;
 }
 
+bool IsBlockedByModal(const QWidget* widget) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  return modal && widget && widget->window() != modal;
+}
+
+// For a drag: whether the left button came up unseen, as it does under a message box.
+bool MissedRelease(const TWMMouse& message) {
+  if (message.Action == TMouseAction::Move || message.Button != mbLeft) {
+    return !message.Keys.Contains(ssLeft);
+  }
+  return message.Action != TMouseAction::Up;
+}
+
 }  // namespace
 
 TPointer& Pointer() {
@@ -34,9 +47,10 @@ void TPointer::Serve(TWinControl& receiver, const QMouseEvent& event) {
   if (FMove) return ContinueMove(*message);
 
   const TWeak<TControl> under = FindControl(receiver);
+  if (FDrag && MissedRelease(*message)) EndDrag(false);
   if (FDrag) return ContinueDrag(under, *message);
 
-  if (FCapture && !FCapture->IsShowing()) FCapture = nullptr;
+  DropUnreachableCapture();
   SetHovered(!FCapture || FCapture.Get() == under ? under.Get() : nullptr);
   if (TControl* target = FCapture ? FCapture : under) Deliver(*target, *message);
   RefreshCursor();
@@ -46,6 +60,7 @@ void TPointer::Leave() {
   if (QApplication::mouseButtons() != Qt::NoButton) return;
   FInside = false;
   SetHovered(nullptr);
+  DropUnreachableCapture();
   // No more moves will come, so a control that holds the capture while it is hovered gets a last
   // one.
   if (FCapture) Deliver(*FCapture, {.Position = Screen().GetCursorPos()});
@@ -53,8 +68,14 @@ void TPointer::Leave() {
 
 TControl* TPointer::FindControl(TWinControl& receiver) const {
   if (TControl* control = ControlInRoot(*receiver.GetRoot(), FPosition)) return control;
-  const TNativeWindow* other = TNativeWindow::Around(QApplication::widgetAt(ToQt(FPosition)));
+  const QWidget* widget = QApplication::widgetAt(ToQt(FPosition));
+  const TNativeWindow* other = IsBlockedByModal(widget) ? nullptr : TNativeWindow::Around(widget);
   return other ? ControlInRoot(*other->GetControl().GetRoot(), FPosition) : nullptr;
+}
+
+// A control that is hidden or disabled while it is pressed must not be clicked by the release.
+void TPointer::DropUnreachableCapture() {
+  if (FCapture && !FCapture->IsReachable()) std::exchange(FCapture, nullptr)->FClicked = false;
 }
 
 void TPointer::SetHovered(TControl* control) {
@@ -69,8 +90,9 @@ void TPointer::Deliver(TControl& target, TWMMouse message) {
   const TWeak<TWinControl> window = NearestWindow(&target);
   TWMNCHitTest hitTest{message.Position};
   if (!FCapture && window) window->Dispatch(hitTest);
+  if (!survivor) return;
 
-  if (hitTest.Result == HTCLIENT && survivor) {
+  if (hitTest.Result == HTCLIENT) {
     message.Position = target.ScreenToClient(message.Position);
     target.Dispatch(message);
   } else if (window && message.Button == mbLeft && message.Action != TMouseAction::Move) {
@@ -105,6 +127,7 @@ void TPointer::DragWindow(TWinControl& window) {
 }
 
 void TPointer::ContinueMove(const TWMMouse& message) {
+  if (MissedRelease(message)) return FMove.reset();
   const WindowMove move = *FMove;
   if (!message.Keys.Contains(ssLeft)) FMove.reset();
   const TPoint to = move.StartBounds.TopLeft() + (message.Position - move.StartPointer);
@@ -139,29 +162,33 @@ void TPointer::ContinueDrag(TControl* under, const TWMMouse& message) {
   }
   const bool accepted = AskTarget(dsDragMove);
   if (!FDrag) return;
-  // A click of another button, with the left one still held, drops nothing.
-  if (message.Action == TMouseAction::Up && !message.Keys.Contains(ssLeft))
-    return EndDrag(accepted);
+  if (!message.Keys.Contains(ssLeft)) return EndDrag(accepted);
   Screen().SetCursor(accepted && FDrag->Source ? FDrag->Source->GetDragCursor() : crNoDrop);
 }
 
-bool TPointer::AskTarget(TDragState state) {
-  TControl* target = FDrag && FDrag->Source ? FDrag->Target.Get() : nullptr;
+bool TPointer::AskTarget(TDragState state) { return FDrag && Ask(*FDrag, state); }
+
+bool TPointer::Ask(const DragAndDrop& drag, TDragState state) const {
+  TControl* target = drag.Source ? drag.Target.Get() : nullptr;
   if (!target || !target->OnDragOver) return false;
   bool accept = true;
-  return target->Fire(target->OnDragOver, target, FDrag->Source.Get(),
+  return target->Fire(target->OnDragOver, target, drag.Source.Get(),
                       target->ScreenToClient(FPosition), state, accept) &&
          accept;
 }
 
+// The drag is over before any handler runs, and its source hears of that even if the target fails.
 void TPointer::EndDrag(bool drop) {
-  AskTarget(dsDragLeave);
-  if (!FDrag) return;
   const DragAndDrop drag = *std::exchange(FDrag, std::nullopt);
   Screen().SetCursor(drag.CursorBefore);
 
-  const TWeak<TControl> target = drop ? drag.Target : nullptr;
-  const TPoint position = target ? target->ScreenToClient(FPosition) : TPoint{};
-  if (target && drag.Source) target->Fire(target->OnDragDrop, target, drag.Source, position);
-  if (drag.Source) drag.Source->Fire(drag.Source->OnEndDrag, drag.Source, target, position);
+  TWeak<TControl> taker;
+  const TPoint position = drop && drag.Target ? drag.Target->ScreenToClient(FPosition) : TPoint{};
+  Guarded([&] {
+    Ask(drag, dsDragLeave);
+    if (!drop || !drag.Target || !drag.Source) return;
+    drag.Target->Fire(drag.Target->OnDragDrop, drag.Target, drag.Source, position);
+    taker = drag.Target;
+  });
+  if (drag.Source) drag.Source->Fire(drag.Source->OnEndDrag, drag.Source, taker, position);
 }

@@ -42,11 +42,13 @@ class TPointer {
   };
 
   TControl* FindControl(TWinControl& receiver) const;
+  void DropUnreachableCapture();
   void SetHovered(TControl* control);
   void Deliver(TControl& target, TWMMouse message);
   void ContinueMove(const TWMMouse& message);
   void ContinueDrag(TControl* under, const TWMMouse& message);
   bool AskTarget(TDragState state);
+  bool Ask(const DragAndDrop& drag, TDragState state) const;
   void EndDrag(bool drop);
 
   TPoint FPosition;
