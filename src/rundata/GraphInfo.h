@@ -13,6 +13,7 @@
 
 #include "common/Numbers.h"
 #include "platform/core/AnsiString.h"
+#include "platform/core/Indexes.h"
 #include "platform/graphics/Tools.h"
 #include "platform/ui/model/Object.h"
 
@@ -27,17 +28,6 @@ constexpr int LeftAxisOf(int graph) { return 2 * graph + 1; }
 constexpr int RightAxisOf(int graph) { return 2 * graph + 2; }
 constexpr int GraphOfAxis(int axis) { return (axis - 1) / 2; }
 constexpr int AxisOfLine(int slot) { return slot % kNumYAxes + 1; }
-
-template <class Container>
-constexpr bool HasIndex(const Container& items, int index) {
-  return index >= 0 && index < std::ssize(items);
-}
-
-// The item at the index, or the fallback when there is none.
-template <class Container, class Item = typename Container::value_type>
-Item ItemOr(const Container& items, int index, std::type_identity_t<Item> fallback = {}) {
-  return HasIndex(items, index) ? Item(items[index]) : fallback;
-}
 
 // Which samples were recorded in which gear. Several channels of a run may share one.
 struct TGears {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Indexes.h"
 #include "platform/ui/model/ClassInfo.h"
 
 const TClassInfo& TGraphPoints::GetClass() const {
@@ -36,7 +37,7 @@ bool IsFlat(Range range) {
 }  // namespace
 
 TGraphPoints* Data::GetSeries(int index) const {
-  return index >= 0 && index < GetSeriesCount() ? FSeries[index].get() : nullptr;
+  return HasIndex(FSeries, index) ? FSeries[index].get() : nullptr;
 }
 
 int Data::Add(std::unique_ptr<TGraphPoints> series, const AnsiString& axisName) {
@@ -82,7 +83,7 @@ int Data::UseAxis(const AnsiString& name, TColor color) {
 }
 
 void Data::SetAxisBounds(int index) {
-  if (index < 0 || index >= std::ssize(FAxes)) return;
+  if (!HasIndex(FAxes, index)) return;
   Range bounds = kNoValues;
   for (const auto& series : FSeries) {
     if (series->AxisIndex != index) continue;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gauges/banded/KVBandedGauge.h"
+#include "platform/core/Indexes.h"
 
 class TKVSeriesGauge : public TKVBandedGauge {
  public:
@@ -42,7 +43,7 @@ class TKVSeriesGauge : public TKVBandedGauge {
   // One drawing pass. Requests to draw that arise during it are dropped.
   virtual void DrawPicture() = 0;
 
-  bool HasSeries(int index) const { return index >= 0 && index < std::ssize(FSeries); }
+  bool HasSeries(int index) const { return HasIndex(FSeries, index); }
   // Empty for a series that has none.
   std::string_view GetLegend(int index) const;
   // Centres the primary title at the top of the face, and takes its row off.

@@ -1,5 +1,6 @@
 #include "platform/widgets/ImageList.h"
 
+#include "platform/core/Indexes.h"
 #include "platform/ui/model/Publish.h"
 
 const TClassInfo& TImageList::Class() {
@@ -8,7 +9,7 @@ const TClassInfo& TImageList::Class() {
 }
 
 const TBitmap* TImageList::GetBitmap(int index) const {
-  return index >= 0 && index < GetCount() ? &FImages[index] : nullptr;
+  return HasIndex(FImages, index) ? &FImages[index] : nullptr;
 }
 
 int TImageList::Add(const TBitmap& image) {

@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
+#include "platform/core/Indexes.h"
 #include "platform/graphics/QtGraphics.h"
 #include "platform/ui/model/Publish.h"
 #include "platform/ui/native/NativeWindow.h"
@@ -63,7 +64,7 @@ void TListView::SetSmallImages(TImageList* images) {
 }
 
 const TListItem* TListView::GetItem(int index) const {
-  return index >= 0 && index < GetItemCount() ? &FRows[index].Item : nullptr;
+  return HasIndex(FRows, index) ? &FRows[index].Item : nullptr;
 }
 
 void TListView::SetItem(int index, TListItem item) {

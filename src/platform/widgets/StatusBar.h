@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/core/Indexes.h"
 #include "platform/ui/WinControl.h"
 
 struct TStatusPanel {
@@ -35,7 +36,7 @@ class TStatusBar : public TWinControl {
   void CMFontChanged() override { FillWidget(); }
 
  private:
-  bool HasPanel(int index) const { return index >= 0 && index < std::ssize(FPanels); }
+  bool HasPanel(int index) const { return HasIndex(FPanels, index); }
   void FillWidget();
 
   std::vector<TStatusPanel> FPanels;

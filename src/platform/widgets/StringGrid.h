@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/core/Indexes.h"
 #include "platform/ui/WinControl.h"
 
 class QTableView;
@@ -55,7 +56,7 @@ class TStringGrid : public TWinControl {
     std::vector<int> Sizes = std::vector(5, DefaultSize);
 
     int GetCount() const { return static_cast<int>(Sizes.size()); }
-    bool Has(int index) const { return index >= 0 && index < GetCount(); }
+    bool Has(int index) const { return HasIndex(Sizes, index); }
   };
 
   void SetCount(Sections& sections, int count);

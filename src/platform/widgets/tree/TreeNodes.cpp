@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Indexes.h"
 #include "platform/widgets/tree/TreeView.h"
 #include "platform/widgets/tree/TreeWidget.h"
 
@@ -29,7 +30,7 @@ void TTreeNode::SetHasChildren(bool promised) {
 }
 
 TTreeNode* TTreeNode::GetItem(int index) const {
-  return index >= 0 && index < GetCount() ? FChildren[index].get() : nullptr;
+  return HasIndex(FChildren, index) ? FChildren[index].get() : nullptr;
 }
 
 TTreeNode* TTreeNode::GetNext() const {
