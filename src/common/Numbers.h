@@ -5,6 +5,7 @@
 
 // Neither NaN nor infinite.
 inline bool ValidFloat(double value) { return std::isfinite(value); }
+inline float FiniteOr(float value, float fallback) { return ValidFloat(value) ? value : fallback; }
 
 // The y at x of the line through (x1, y1) and (x2, y2); y1 when x1 equals x2.
 constexpr double Interpolate(double x, double x1, double x2, double y1, double y2) {

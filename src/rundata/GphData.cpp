@@ -12,8 +12,6 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float kFallbackMin = 0;
 constexpr float kFallbackMax = 100;
 
-float FiniteOr(float value, float fallback) { return ValidFloat(value) ? value : fallback; }
-
 // Grows to hold what it is given. NaN leaves it alone.
 struct Extent {
   float Min = kInfinity;

@@ -7,6 +7,7 @@
 
 #include "controller_link/firmware/HexText.h"
 #include "controller_link/firmware/ZTIIIUsbEncoder.h"
+#include "platform/core/Text.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ std::optional<TStringList> ReadLines(const AnsiString& path) {
 }
 
 bool IsSRecord(std::string_view line) {
-  return line.size() >= 2 && line[0] == 'S' && line[1] >= '0' && line[1] <= '9';
+  return line.size() >= 2 && line[0] == 'S' && IsDecimalDigit(line[1]);
 }
 
 // After its type come a count of the remaining bytes, an address, the data and a checksum.

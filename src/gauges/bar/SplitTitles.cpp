@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/core/Text.h"
+
 namespace {
 
 // What follows a break is cut to this many characters, which also bounds the recursion.
 constexpr int kMaxRest = 999;
-
-bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
 
 int CountCharacters(std::string_view text) {
   return static_cast<int>(std::ranges::count_if(text, StartsCharacter));

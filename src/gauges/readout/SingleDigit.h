@@ -58,5 +58,3 @@ class SingleDigit {
 
 using Digit7Seg = SingleDigit;
 using Digit7SegTwo = SingleDigit;
-
-constexpr bool IsDecimalDigit(char character) { return character >= '0' && character <= '9'; }

@@ -48,6 +48,10 @@ AnsiString FloatToStr(double value);
 
 AnsiString IntToStr(std::int64_t value);
 
+constexpr bool IsDecimalDigit(char character) { return character >= '0' && character <= '9'; }
+// False for the second and later bytes of a character.
+constexpr bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
+
 // Without regard to case: negative when `a` sorts first, 0 when the two are the same.
 int CompareText(std::string_view a, std::string_view b);
 inline bool SameText(std::string_view a, std::string_view b) { return CompareText(a, b) == 0; }

@@ -16,8 +16,7 @@ constexpr float kEndless = std::numeric_limits<float>::infinity();
 
 TAxisRange Finite(TAxisRange range) {
   constexpr TAxisRange kDefault;
-  return {ValidFloat(range.Min) ? range.Min : kDefault.Min,
-          ValidFloat(range.Max) ? range.Max : kDefault.Max};
+  return {FiniteOr(range.Min, kDefault.Min), FiniteOr(range.Max, kDefault.Max)};
 }
 
 bool HasManualLimits(int axis, const TScaleSubject& subject) {

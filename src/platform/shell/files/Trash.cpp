@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "platform/core/Exception.h"
+#include "platform/core/Text.h"
 #include "platform/shell/Paths.h"
 #include "platform/shell/Volumes.h"
 #include "platform/shell/files/StagedEntry.h"
@@ -51,7 +52,7 @@ AnsiString DriveTrash(const AnsiString& top) {
 // Never in the middle of a character. The record keeps the whole name.
 AnsiString Shortened(const AnsiString& name) {
   size_t length = std::min(name.size(), kLongestName);
-  while (length > 1 && (name[length] & 0xC0) == 0x80) --length;
+  while (length > 1 && !StartsCharacter(name[length])) --length;
   return name.substr(0, length);
 }
 
