@@ -1,7 +1,8 @@
 #include "controls/DrawingHelpers.h"
 
 #include <algorithm>
-#include <vector>
+
+#include "common/PixelRegion.h"
 
 namespace {
 
@@ -43,14 +44,5 @@ TRect DrawBevel(TCanvas* canvas, const TRect& rect, int width, TColor first, TCo
 
 std::optional<TRegion> BitmapToRegion(const TBitmap* bitmap, TColor key, TColor tolerance) {
   if (!bitmap) return std::nullopt;
-  const TSize size = bitmap->GetSize();
-  std::vector<TRect> runs;
-  for (int y = 0; y < size.Height; ++y) {
-    for (int x = 0; x < size.Width; ++x) {
-      const int start = x;
-      while (x < size.Width && !IsKeyedOut(bitmap->GetPixel({x, y}), key, tolerance)) ++x;
-      if (x > start) runs.push_back({start, y, x, y + 1});
-    }
-  }
-  return TRegion::FromRects(runs);
+  return RegionOfPixels(*bitmap, [=](TColor pixel) { return !IsKeyedOut(pixel, key, tolerance); });
 }

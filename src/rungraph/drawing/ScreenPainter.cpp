@@ -1,6 +1,7 @@
 #include "rungraph/drawing/ScreenPainter.h"
 
 #include "common/Gradient.h"
+#include "common/PixelRegion.h"
 #include "platform/core/Text.h"
 #include "rungraph/drawing/PlotPainter.h"
 #include "rungraph/drawing/Titles.h"
@@ -10,13 +11,8 @@ namespace {
 TRegion BlackPixelsOf(const TBitmap& mask, const TRect& stretchedOver) {
   TBitmap stretched(stretchedOver.Size());
   stretched.GetCanvas()->StretchDraw(stretched.GetRect(), mask);
-  std::vector<TRect> pixels;
-  for (int y = 0; y < stretched.GetHeight(); ++y) {
-    for (int x = 0; x < stretched.GetWidth(); ++x) {
-      if (stretched.GetPixel({x, y}) == clBlack) pixels.push_back(TRect::At({x, y}, {1, 1}));
-    }
-  }
-  return TRegion::FromRects(pixels).Offset(stretchedOver.TopLeft());
+  const auto isBlack = [](TColor pixel) { return pixel == clBlack; };
+  return RegionOfPixels(stretched, isBlack).Offset(stretchedOver.TopLeft());
 }
 
 // A gradient between equal colours has no bands, so that case is a plain fill.
