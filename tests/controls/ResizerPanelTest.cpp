@@ -134,7 +134,7 @@ TEST_F(ResizerPanelTest, ScalesEachControlByItsOwnEntryWhateverHappensToItsSibli
   TPanel& movedOut = Add(Panel);
   Panel.Initialize();
   removed.Free();
-  reordered.SendToBack();
+  Child.BringToFront();
   movedOut.SetParent(&Form);
   const TPanel& added = Add(Panel);
 

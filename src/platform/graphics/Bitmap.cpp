@@ -60,7 +60,6 @@ struct TBitmap::Impl {
   TSize Size;  // an image with no pixels forgets its other side
   QImage::Format Format = kOpaqueFormat;
   bool Transparent = false;
-  std::optional<TColor> TransparentColor;
 };
 
 TBitmap::TBitmap() : FImpl(std::make_unique<Impl>()) {}
@@ -78,7 +77,6 @@ TBitmap& TBitmap::operator=(const TBitmap& other) {
   FImpl->Allocate(other.FImpl->Size, other.FImpl->Format);
   FImpl->Target.TakePixels(ToQt(other));
   FImpl->Transparent = other.FImpl->Transparent;
-  FImpl->TransparentColor = other.FImpl->TransparentColor;
   return *this;
 }
 
@@ -102,7 +100,6 @@ void TBitmap::Reset(TSize size) {
   FImpl->Allocate(Limited(size), FImpl->Format);
   Erase();
   FImpl->Transparent = false;
-  FImpl->TransparentColor.reset();
   FImpl->Canvas.ResetTools();
 }
 
@@ -110,11 +107,7 @@ bool TBitmap::GetTransparent() const { return FImpl->Transparent; }
 
 void TBitmap::SetTransparent(bool transparent) { FImpl->Transparent = transparent; }
 
-TColor TBitmap::GetTransparentColor() const {
-  return FImpl->TransparentColor.value_or(GetPixel({0, GetHeight() - 1}));
-}
-
-void TBitmap::SetTransparentColor(TColor color) { FImpl->TransparentColor = color; }
+TColor TBitmap::GetTransparentColor() const { return GetPixel({0, GetHeight() - 1}); }
 
 bool TBitmap::HasResource(std::string_view name) { return FindResource(name).has_value(); }
 

@@ -45,9 +45,8 @@ class TBitmap {
 
   bool GetTransparent() const;
   void SetTransparent(bool transparent);
-  // The bottom-left pixel's colour until one is set.
+  // The bottom-left pixel's colour.
   TColor GetTransparentColor() const;
-  void SetTransparentColor(TColor color);
 
   // Resources are the files "bitmaps/<name>.bmp" or ".png". The loading operations throw Exception
   // and leave the bitmap as it was.

@@ -101,11 +101,7 @@ void TControl::SetParent(TWinControl* parent) {
 }
 
 void TControl::BringToFront() {
-  if (FParent) FParent->Restack(this, true);
-}
-
-void TControl::SendToBack() {
-  if (FParent) FParent->Restack(this, false);
+  if (FParent) FParent->RaiseControl(this);
 }
 
 // Bounds

@@ -56,7 +56,6 @@ class TControl : public TComponent {
   TWinControl* GetParent() const { return FParent; }
   virtual void SetParent(TWinControl* parent);
   void BringToFront();
-  void SendToBack();
 
   // Bounds, in the parent's coordinates or on the screen. Sizes below 0 become 0.
   int GetLeft() const { return FPosition.X; }

@@ -99,10 +99,10 @@ void TWinControl::RemoveControl(TControl* control) {
   if (control->FAlign != alNone) Realign();
 }
 
-void TWinControl::Restack(TControl* control, bool toFront) {
+void TWinControl::RaiseControl(TControl* control) {
   std::vector<TControl*> order = FControls;
   std::erase(order, control);
-  order.insert(toFront ? order.end() : order.begin(), control);
+  order.push_back(control);
   std::stable_partition(order.begin(), order.end(), std::not_fn(AsWindowed));
   if (!Change(FControls, order)) return;
   StackWindows();

@@ -138,7 +138,7 @@ class TWinControl : public TControl {
 
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
-  void Restack(TControl* control, bool toFront);
+  void RaiseControl(TControl* control);
   void UpdateShowing();
   void AlignControls();
   void InvalidateAll();

@@ -62,7 +62,7 @@ TEST(Bitmap, DrawLeavesOutTheKeyColourAndCopyRectDoesNot) {
     canvas.Draw({0, 0}, picture);
     canvas.StretchDraw({0, 1, 6, 2}, picture);
     canvas.CopyRect({0, 2, 5, 3}, picture, {-1, 0, 4, 1});
-    picture.SetTransparentColor(clWindowText);
+    picture.GetCanvas()->SetPixel({0, 0}, clBlack);
     canvas.Draw({-1, 3}, picture);
   });
   EXPECT_EQ(SketchOf(bitmap), (Sketch{".r#...", "..rr##", ".gr#..", "r....."}));

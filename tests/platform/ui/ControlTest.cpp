@@ -205,7 +205,7 @@ TEST_F(ControlTest, ShapeAndZOrderDecideBothPictureAndInput) {
   expectOnTop({5, 5}, back);
   back.BringToFront();
   expectOnTop({50, 50}, back);
-  back.SendToBack();
+  front.BringToFront();
   front.SetWindowRegion(TRegion());
   expectOnTop({50, 50}, back);
 }
