@@ -6,23 +6,20 @@
 
 namespace {
 
-class ControlsOnTheDesktop : public testing::Test {
+class ControlsOnDesktop : public testing::Test {
  protected:
-  ControlsOnTheDesktop() { ShowOnDesktop(Page); }
+  ControlsOnDesktop() { ShowOnDesktop(Page); }
 
   // Waits for the X server to show the control as it has painted itself.
   static bool IsOnScreen(TControl& control) {
-    return WaitUntil([&] {
-      const TRect area = control.GetClientRect().Offset(control.GetClientOrigin());
-      return DesktopPicture(area) == control.Snapshot();
-    });
+    return WaitUntil([&] { return DesktopPicture(control) == control.Snapshot(); });
   }
 
   MessageBoxes None;
   TControlsPage Page{nullptr};
 };
 
-TEST_F(ControlsOnTheDesktop, TheCaretIsDraggedAndStepped) {
+TEST_F(ControlsOnDesktop, TheCaretIsDraggedAndStepped) {
   TKVGradProgressBar& bar = *Page.Enrichment;
   const auto pointOf = [&](int value) {
     return TPoint{4 + (bar.GetWidth() - 8) * value / 100, 19};
@@ -37,7 +34,7 @@ TEST_F(ControlsOnTheDesktop, TheCaretIsDraggedAndStepped) {
   EXPECT_EQ(bar.GetValueCurrent() % bar.StepSize, 0);
 }
 
-TEST_F(ControlsOnTheDesktop, ATabIsSwitchedAndOneOfItsPointsDragged) {
+TEST_F(ControlsOnDesktop, ATabIsSwitchedAndOneOfItsPointsDragged) {
   DesktopClick(*Page.Tabs, {Page.Tabs->GetWidth() / 2, 10});
   ASSERT_EQ(Page.Tabs->GetTabIndex(), 1);
 
@@ -49,7 +46,7 @@ TEST_F(ControlsOnTheDesktop, ATabIsSwitchedAndOneOfItsPointsDragged) {
   EXPECT_TRUE(IsOnScreen(*Page.Tabs));
 }
 
-TEST_F(ControlsOnTheDesktop, EverythingScalesWithTheWindow) {
+TEST_F(ControlsOnDesktop, EverythingScalesWithTheWindow) {
   const TRect designed = Page.Board->GetBoundsRect();
   const TSize half{Page.GetWidth() / 2, Page.GetHeight() / 2};
   Xdotool(Format("getactivewindow windowsize %d %d", half.Width, half.Height));

@@ -17,9 +17,6 @@ class RunGraphBoxesOnDesktop : public testing::Test {
     Xdotool("key " + keys);
   }
   TPoint At(double speed, double power) const { return Graph.Graph2Screen(1, speed, power); }
-  static TBitmap OnScreen(const TControl& control) {
-    return DesktopPicture(TRect::At(control.GetClientOrigin(), control.GetClientSize()));
-  }
 
   const TemporaryHome Home;
   const MessageBoxes None;
@@ -40,7 +37,7 @@ TEST_F(RunGraphBoxesOnDesktop, TwoClicksBracketAnAreaAndAKeyMovesItsBound) {
   const TMultiLabel& box = Graph.GetLabelBoxes()[5];
   EXPECT_THAT(box.GetNameLabel(0)->GetCaption(),
               testing::EndsWith(Format("Power Area = %f", power.Area)));
-  EXPECT_GT(CountPixels(OnScreen(box), Graph.GetLineColor(1, 0)), 20);
+  EXPECT_GT(CountPixels(DesktopPicture(box), Graph.GetLineColor(1, 0)), 20);
 
   const float before = power.Area;
   Xdotool("key Up");
@@ -67,8 +64,8 @@ TEST_F(RunGraphBoxesOnDesktop, TheQuickMoveBoxPansAZoomedGraphAndIsMovedAndClose
   const TPoint place = box.GetBoundsRect().TopLeft();
   DesktopDrag(box, {100, 6}, {-200, 56});
   EXPECT_TRUE(WaitUntil([&] { return box.GetBoundsRect().TopLeft() == place + TPoint{-300, 50}; }));
-  EXPECT_EQ(OnScreen(box).GetPixel({100, 6}), clBlue);
-  EXPECT_NE(OnScreen(Graph).GetPixel(place + TPoint{100, 6}), clBlue);
+  EXPECT_EQ(DesktopPicture(box).GetPixel({100, 6}), clBlue);
+  EXPECT_NE(DesktopPicture(Graph).GetPixel(place + TPoint{100, 6}), clBlue);
 
   DesktopClick(box, {box.GetWidth() - 4, 6});
   EXPECT_TRUE(WaitUntil([&] { return !box.GetVisible() && !Graph.QuickMove; }));
@@ -85,7 +82,7 @@ TEST_F(RunGraphBoxesOnDesktop, ALabelBoxIsDraggedIntoAnotherGraph) {
   Graph.DrawGraph();
   EXPECT_NEAR(box.GetLeft(), place.X, 1);
   EXPECT_NEAR(box.GetTop(), place.Y, 1);
-  EXPECT_EQ(OnScreen(box).GetPixel({5, 8}), Graph.GetLineColor(0, 0));
+  EXPECT_EQ(DesktopPicture(box).GetPixel({5, 8}), Graph.GetLineColor(0, 0));
 }
 
 TEST_F(RunGraphBoxesOnDesktop, TheMagnifiersMenuChoosesAnotherRun) {
@@ -93,12 +90,12 @@ TEST_F(RunGraphBoxesOnDesktop, TheMagnifiersMenuChoosesAnotherRun) {
   Choose("t m");
   DesktopClick(Graph, At(3.2, 20));
   ASSERT_TRUE(WaitUntil([&] { return box.GetVisible(); }));
-  EXPECT_EQ(CountPixels(OnScreen(box), clRed), 0);
+  EXPECT_EQ(CountPixels(DesktopPicture(box), clRed), 0);
 
   DesktopClick(box, {50, 50}, mbRight);
   Xdotool("key r Down Return");
   ASSERT_TRUE(WaitUntil([&] { return box.CurrentRun == 1; }));
-  EXPECT_GT(CountPixels(OnScreen(box), clRed), 100);
+  EXPECT_GT(CountPixels(DesktopPicture(box), clRed), 100);
 }
 
 }  // namespace

@@ -26,10 +26,7 @@ class RunGraph : public testing::Test {
 
   TPoint At(double speed, double power) const { return Graph.Graph2Screen(1, speed, power); }
   TAxisRange ShownSpeeds() const { return Model.Scales[kXAxis].Shown; }
-  int CountOnScreen(TColor color) const {
-    return CountPixels(DesktopPicture(Graph.GetClientRect().Offset(Graph.GetClientOrigin())),
-                       color);
-  }
+  int CountOnScreen(TColor color) const { return CountPixels(DesktopPicture(Graph), color); }
   // Step by step, or the moves would be merged into the one that only starts the drag.
   void Drag(TPoint from, TPoint to) {
     Xdotool(PointerTo(Graph, from) + "sleep 0.4 mousedown 1");

@@ -60,3 +60,7 @@ TBitmap DesktopPicture(const TRect& area) {
                                                                     area.Width(), area.Height());
   return FromQt(grabbed.toImage());
 }
+
+TBitmap DesktopPicture(const TControl& control) {
+  return DesktopPicture(TRect::At(control.GetClientOrigin(), control.GetClientSize()));
+}

@@ -17,5 +17,6 @@ AnsiString PointerTo(const TControl& control, TPoint point);
 void DesktopClick(const TControl& control, TPoint point, TMouseButton button = mbLeft);
 void DesktopDrag(const TControl& control, TPoint from, TPoint to);
 
-// What the X server shows of the screen rectangle.
+// What the X server shows of the screen rectangle, or of the control's client area.
 TBitmap DesktopPicture(const TRect& area);
+TBitmap DesktopPicture(const TControl& control);
