@@ -25,9 +25,9 @@ AnsiString FolderOfFiles(std::int64_t count) {
 }
 
 // A showing tree whose one drive is the folder.
-class TreeScene {
+class TTreeScene {
  public:
-  explicit TreeScene(const AnsiString& folder)
+  explicit TTreeScene(const AnsiString& folder)
       : FPrevious(ReplaceVolumeSource([=] { return std::vector<TVolume>{{folder}}; })) {
     Tree.SetParent(&FForm);
     Tree.SetAlign(alClient);
@@ -35,7 +35,7 @@ class TreeScene {
     FForm.Show();
     Reset();
   }
-  ~TreeScene() { ReplaceVolumeSource(FPrevious); }
+  ~TTreeScene() { ReplaceVolumeSource(FPrevious); }
 
   void Reset() {
     Tree.ReLoad();
@@ -76,7 +76,7 @@ BENCHMARK(BareListing)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)
 // Listed, sorted and painted. Goals: 10000 at most 5 times BareListing/10000, and 100000 at most 15
 // times 10000.
 void TreeExpand(benchmark::State& state) {
-  TreeScene scene(FolderOfFiles(state.range(0)));
+  TTreeScene scene(FolderOfFiles(state.range(0)));
   for ([[maybe_unused]] auto iteration : state) {
     scene.ExpandDrive();
     state.PauseTiming();
@@ -88,12 +88,12 @@ BENCHMARK(TreeExpand)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 // Goal: grows about as the count does.
 void TreeSelectAll(benchmark::State& state) {
-  TreeScene scene(FolderOfFiles(state.range(0)));
+  TTreeScene scene(FolderOfFiles(state.range(0)));
   scene.ExpandDrive();
   for ([[maybe_unused]] auto iteration : state) {
     for (const bool select : {true, false}) {
       scene.Tree.SelectAll(select);
-      TreeScene::Paint();
+      TTreeScene::Paint();
     }
   }
 }

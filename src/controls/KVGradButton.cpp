@@ -9,14 +9,14 @@ namespace {
 
 using Look = TKVGradButton::Look;
 
-struct LookDefaults {
+struct TLookDefaults {
   Look Which;
   const char* Name;
   TSkinColors Colors;
 };
 
 // Down swaps the gradient and the edges of Up, which makes it look sunken.
-constexpr LookDefaults kLooks[] = {
+constexpr TLookDefaults kLooks[] = {
     {Look::Up,
      "Up",
      {.Face = clGradientInactiveCaption,
@@ -57,7 +57,7 @@ AnsiString StripAccelChars(AnsiString text) {
 }
 
 TKVGradButton::TKVGradButton(TComponent* owner) : TCustomControl(owner) {
-  for (const LookDefaults& look : kLooks) FFaces[Index(look.Which)].Colors = look.Colors;
+  for (const TLookDefaults& look : kLooks) FFaces[Index(look.Which)].Colors = look.Colors;
   SetSize({100, 25});
   SetTabStop(true);
 }
@@ -66,7 +66,7 @@ const TClassInfo& TKVGradButton::Class() {
   using T = TKVGradButton;
   static const TClassInfo info = []() -> TClassInfo {
     Publish<T> table("TKVGradButton", TCustomControl::Class());
-    for (const LookDefaults& defaults : kLooks) {
+    for (const TLookDefaults& defaults : kLooks) {
       for (const TNamedRole& named : kRoles) {
         const Look look = defaults.Which;
         const TColorRole role = named.Role;

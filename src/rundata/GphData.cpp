@@ -13,7 +13,7 @@ constexpr float kFallbackMin = 0;
 constexpr float kFallbackMax = 100;
 
 // Grows to hold what it is given. NaN leaves it alone.
-struct Extent {
+struct TExtent {
   float Min = kInfinity;
   float Max = -kInfinity;
 
@@ -25,8 +25,8 @@ struct Extent {
 
 void CalcExtents(TChannel& line, const TChannel* xChannel) {
   const TSegment segment = line.GetCurrentSegment();
-  Extent x;
-  Extent y;
+  TExtent x;
+  TExtent y;
   for (int i = segment.Start; i < segment.End; ++i) {
     if (!segment.IsValid(i)) continue;
     x.TakeIn(segment.X[i], segment.X[i]);
@@ -120,7 +120,7 @@ void TGphData::CalcRunExtents(int run) {
 }
 
 void TGphData::CalcAxisRanges() {
-  std::array<Extent, kNumAxes> extents;
+  std::array<TExtent, kNumAxes> extents;
   float step = kInfinity;
   for (int run = 0; run < GetNumRuns(); ++run) {
     for (int slot = 0; slot < kNumLineSlots; ++slot) {

@@ -19,8 +19,8 @@ TFont Turned(TFont font, int orientation) {
 
 // The extents of a caption at an angle. They are reckoned with 0.01745 radians to the degree, so a
 // right angle is not quite one.
-struct TurnedCaption {
-  TurnedCaption(const TFont& font, const AnsiString& caption, int orientation)
+struct TTurnedCaption {
+  TTurnedCaption(const TFont& font, const AnsiString& caption, int orientation)
       : Size{MeasureText(font, caption).Width, MeasureText(font, "W").Height} {
     const int degrees = orientation / 10;
     Sine = std::sin(degrees * 0.01745);
@@ -103,11 +103,11 @@ void TPanelButton::SetTransparent(bool transparent) {
 }
 
 int TPanelButton::CaptionWidth() const {
-  return Truncate(std::abs(TurnedCaption(FCaptionFont, GetCaption(), FOrientation).Width()));
+  return Truncate(std::abs(TTurnedCaption(FCaptionFont, GetCaption(), FOrientation).Width()));
 }
 
 int TPanelButton::CaptionHeight() const {
-  return Truncate(std::abs(TurnedCaption(FCaptionFont, GetCaption(), FOrientation).Height()));
+  return Truncate(std::abs(TTurnedCaption(FCaptionFont, GetCaption(), FOrientation).Height()));
 }
 
 int TPanelButton::GrayScale(TColor color) {
@@ -242,7 +242,7 @@ void TPanelButton::PaintAt(TCanvas* canvas, const TRect& bounds, const TFont& fo
   if (GetCaption().empty()) return;
   canvas->Brush.SetStyle(bsClear);
   canvas->Font = font;
-  const TPoint start = TurnedCaption(font, GetCaption(), FOrientation).StartIn(bounds);
+  const TPoint start = TTurnedCaption(font, GetCaption(), FOrientation).StartIn(bounds);
   canvas->TextRect(face, start, GetCaption());
 }
 

@@ -1,7 +1,7 @@
 // The level of a controller's light bar, which climbs to its top and falls back again, for ever.
 #pragma once
 
-class LightBarSweep {
+class TLightBarSweep {
  public:
   static constexpr int kTop = 9;
 

@@ -13,10 +13,10 @@ constexpr char kOfferToEnable[] = "Enable Surgefeed Feature";
 constexpr char kOfferToDisable[] = "Disable Surgefeed Feature";
 
 // Holds a flag up until the end of the scope, however that is left.
-class RaisedFlag {
+class TRaisedFlag {
  public:
-  explicit RaisedFlag(bool& flag) : FFlag(flag) { FFlag = true; }
-  ~RaisedFlag() { FFlag = false; }
+  explicit TRaisedFlag(bool& flag) : FFlag(flag) { FFlag = true; }
+  ~TRaisedFlag() { FFlag = false; }
 
  private:
   bool& FFlag;
@@ -57,7 +57,7 @@ const TClassInfo& TFormMainForm::Class() {
 // A poll may open a message box, and timers go on firing while that is open.
 void TFormMainForm::Timer1Timer(TObject* /*sender*/) {
   if (FPolling || FDroppingClicks) return;
-  const RaisedFlag polling(FPolling);
+  const TRaisedFlag polling(FPolling);
   const AnsiString offer = MainButton->GetCaption();
   Poll();
   DropClicksIfWithdrawn(offer);
@@ -102,7 +102,7 @@ void TFormMainForm::Button1Click(TObject* /*sender*/) {
 // were aimed at the old caption, and under a new one they would do the opposite.
 void TFormMainForm::DropClicksIfWithdrawn(const AnsiString& offer) {
   if (MainButton->GetCaption() == offer) return;
-  const RaisedFlag dropping(FDroppingClicks);
+  const TRaisedFlag dropping(FDroppingClicks);
   Application().ProcessMessages();
 }
 
@@ -121,7 +121,7 @@ void TFormMainForm::TimerLightBarTimer(TObject* /*sender*/) {
 }
 
 void TFormMainForm::StepLightBar(int level) {
-  if (level >= 0 && level <= LightBarSweep::kTop) FController.SetLightBar(level);
+  if (level >= 0 && level <= TLightBarSweep::kTop) FController.SetLightBar(level);
 }
 
 bool TFormMainForm::IsControllerReady() const {

@@ -68,7 +68,7 @@ class TFormMainForm : public TForm {
   Zentrac3Usb FController{FBus};
   bool FPolling = false;
   bool FDroppingClicks = false;
-  LightBarSweep FLightBar;
+  TLightBarSweep FLightBar;
 
   TBitmap FMask;
   TBitmap FSkin;

@@ -219,7 +219,7 @@ TEST(Poll, DoesNotRunAgainUnderItsOwnMessageBox) {
 }
 
 TEST(LightBar, SweepsUpAndDown) {
-  LightBarSweep sweep;
+  TLightBarSweep sweep;
   std::string levels;
   for (int step = 0; step < 21; ++step) levels += std::to_string(sweep.Step());
   EXPECT_EQ(levels, "123456789876543210123");

@@ -13,7 +13,7 @@ enum StatusPanel { kScalePanel, kEnrichmentPanel, kPointPanel };
 constexpr int kPoints = 9;
 constexpr float kRpm[kPoints] = {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
 
-struct Series {
+struct TSeries {
   int Tab;
   const char* Axis;
   TColor Color;
@@ -24,7 +24,7 @@ struct Series {
 
 constexpr TColor kAmber = RGB(255, 170, 50);
 constexpr TColor kSky = RGB(90, 190, 255);
-constexpr Series kSeries[] = {
+constexpr TSeries kSeries[] = {
     {0, "Power (hp)", kAmber, 0, 150, {9, 22, 40, 61, 85, 108, 126, 135, 129}},
     {0, "Torque (Nm)", kSky, 0, 150, {64, 78, 95, 109, 121, 128, 128, 120, 102}},
     {1, "Fuel trim (%)", kAmber, -20, 20, {-4, 2, 9, 14, 11, 5, -2, -6, -3}},
@@ -103,7 +103,7 @@ void TControlsPage::CloseClick(TObject*) { Close(); }
 void TControlsPage::ShowCurves(TObject*) {
   Graph->SetLockUpdate(true);
   Graph->ClearData();
-  for (const Series& series : kSeries) {
+  for (const TSeries& series : kSeries) {
     if (series.Tab != Tabs->GetTabIndex()) continue;
     Graph->AddData(kRpm, series.Values, kPoints, series.Color, 2, series.Axis, nullptr, series.Max,
                    series.Min);

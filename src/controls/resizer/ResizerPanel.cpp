@@ -25,10 +25,10 @@ void Reconcile(double& design, int current, int panelDesign, int panelCurrent) {
 }
 
 // Ends also when a handler throws.
-class RedrawPause {
+class TRedrawPause {
  public:
-  explicit RedrawPause(TWinControl* window) : FWindow(window) { window->SetRedraw(false); }
-  ~RedrawPause() {
+  explicit TRedrawPause(TWinControl* window) : FWindow(window) { window->SetRedraw(false); }
+  ~TRedrawPause() {
     if (FWindow) FWindow->SetRedraw(true);
   }
 
@@ -104,7 +104,7 @@ void TResizerPanel::WMSize() {
   const float heightRatio = FHeightRatio = RatioOf(GetHeight(), FDesignSize.Height);
   const TWeak<TControl> alive(this);
   if (const std::shared_ptr design = FDesign) {
-    const RedrawPause pause(this);
+    const TRedrawPause pause(this);
     AdjustChildren(this, *design);
   }
   if (alive) RedrawAll();

@@ -21,7 +21,7 @@ std::string_view FirstCharacters(std::string_view text, int count) {
 
 int DivideRoundingUp(int dividend, int divisor) { return (dividend - 1) / divisor + 1; }
 
-struct Splitter {
+struct TSplitter {
   int Width;
   const TTextWidth& TextWidth;
   TStringList Lines;
@@ -61,7 +61,7 @@ struct Splitter {
 }  // namespace
 
 TStringList SplitTitles(std::string_view text, int width, const TTextWidth& textWidth) {
-  Splitter splitter{.Width = width, .TextWidth = textWidth};
+  TSplitter splitter{.Width = width, .TextWidth = textWidth};
   splitter.Split(text);
   return std::move(splitter.Lines);
 }

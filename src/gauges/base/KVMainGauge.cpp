@@ -10,12 +10,12 @@ namespace {
 constexpr int kMaxGripSize = 19;
 
 // A control's place along one axis.
-struct Extent {
+struct TExtent {
   int Start;
   int Length;
 };
 
-Extent KeepInside(Extent wanted, Extent current, int room) {
+TExtent KeepInside(TExtent wanted, TExtent current, int room) {
   if (wanted.Start < 0) wanted = {0, current.Length};
   if (ClampedSum(wanted.Start, wanted.Length) > room) {
     wanted = {room - current.Length, current.Length};
@@ -237,10 +237,10 @@ void TKVMainGauge::MoveBy(TPoint point, TPoint reference) {
 }
 
 bool TKVMainGauge::SetClampedBounds(int left, int top, int width, int height) {
-  const Extent currentX{GetLeft(), GetWidth()};
-  const Extent currentY{GetTop(), GetHeight()};
-  Extent x{left, width};
-  Extent y{top, height};
+  const TExtent currentX{GetLeft(), GetWidth()};
+  const TExtent currentY{GetTop(), GetHeight()};
+  TExtent x{left, width};
+  TExtent y{top, height};
   if (const TWinControl* parent = GetParent()) {
     x = KeepInside(x, currentX, parent->GetWidth());
     y = KeepInside(y, currentY, parent->GetHeight());

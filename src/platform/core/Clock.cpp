@@ -7,7 +7,7 @@
 
 namespace {
 
-class RealClock final : public TClock {
+class TRealClock final : public TClock {
  public:
   std::uint32_t GetTickCount() override {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -27,7 +27,7 @@ std::atomic<TClock*> replacement;
 }  // namespace
 
 TClock& GetClock() {
-  static RealClock real;
+  static TRealClock real;
   TClock* const clock = replacement;
   return clock ? *clock : real;
 }

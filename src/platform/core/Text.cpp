@@ -40,9 +40,9 @@ bool TakeOne(std::string_view& text, char character) {
 }
 
 // Reads a Format pattern's directives and gives each its arguments.
-class DirectiveReader {
+class TDirectiveReader {
  public:
-  explicit DirectiveReader(std::span<const TFormatArgument> arguments) : FArguments(arguments) {}
+  explicit TDirectiveReader(std::span<const TFormatArgument> arguments) : FArguments(arguments) {}
 
   // Consumes the directive whose percent sign has just been taken off `rest`.
   std::optional<AnsiString> Expand(std::string_view& rest) {
@@ -118,8 +118,8 @@ class DirectiveReader {
 };
 
 // One section of a FormatFloat pattern.
-struct NumberPattern {
-  explicit NumberPattern(std::string_view text) {
+struct TNumberPattern {
+  explicit TNumberPattern(std::string_view text) {
     Prefix = text.substr(0, text.find_first_of("#0."));
     text.remove_prefix(Prefix.size());
     HasNumber = !text.empty();
@@ -153,7 +153,7 @@ struct NumberPattern {
   std::size_t MinExponentDigits = 0;
 };
 
-AnsiString FixedDigits(const NumberPattern& pattern, double magnitude) {
+AnsiString FixedDigits(const TNumberPattern& pattern, double magnitude) {
   const AnsiString plain =
       fmt::format("{:#.{}f}", RoundToDecimals(magnitude, pattern.MaxDecimals), pattern.MaxDecimals);
   AnsiString whole = plain.substr(0, plain.find('.'));
@@ -168,7 +168,7 @@ AnsiString FixedDigits(const NumberPattern& pattern, double magnitude) {
   return fraction.empty() ? whole : whole + kDecimalSeparator + fraction;
 }
 
-AnsiString ScientificDigits(const NumberPattern& pattern, double magnitude) {
+AnsiString ScientificDigits(const TNumberPattern& pattern, double magnitude) {
   const AnsiString plain = fmt::format("{:.{}e}", magnitude, pattern.MaxDecimals);
   const std::size_t mark = plain.find('e');
   const double mantissa = QByteArray(plain.data(), static_cast<qsizetype>(mark)).toDouble();
@@ -197,7 +197,7 @@ std::string_view Section(std::string_view pattern, int index) {
 
 AnsiString FormatArguments(std::string_view pattern, std::span<const TFormatArgument> arguments) {
   AnsiString text;
-  DirectiveReader reader(arguments);
+  TDirectiveReader reader(arguments);
   for (std::size_t start; (start = pattern.find('%')) != npos;) {
     text += pattern.substr(0, start);
     std::string_view rest = pattern.substr(start + 1);
@@ -213,7 +213,7 @@ AnsiString FormatFloat(std::string_view pattern, double value) {
   const std::string_view section = special.empty() ? Section(pattern, 0) : special;
   if (section.empty() || !std::isfinite(value)) return FloatToStr(value);
 
-  const NumberPattern number(section);
+  const TNumberPattern number(section);
   if (!number.HasNumber) return WithoutQuotes(number.Prefix);
   const auto write = number.ExponentMark.empty() ? FixedDigits : ScientificDigits;
   const AnsiString digits = write(number, std::abs(value));

@@ -7,13 +7,13 @@
 
 namespace {
 
-struct NamedColor {
+struct TNamedColor {
   std::string_view Name;
   TColor Color;
   TColor Rgb = Color;
 };
 
-constexpr NamedColor kColors[] = {
+constexpr TNamedColor kColors[] = {
     {"clBlack", clBlack},
     {"clMaroon", clMaroon},
     {"clGreen", clGreen},
@@ -52,8 +52,8 @@ constexpr NamedColor kColors[] = {
 };
 
 template <class Key>
-const NamedColor* Find(Key key, Key NamedColor::*column) {
-  const NamedColor* found = std::ranges::find(kColors, key, column);
+const TNamedColor* Find(Key key, Key TNamedColor::*column) {
+  const TNamedColor* found = std::ranges::find(kColors, key, column);
   return found == std::end(kColors) ? nullptr : found;
 }
 
@@ -62,17 +62,17 @@ const NamedColor* Find(Key key, Key NamedColor::*column) {
 TColor ColorToRGB(TColor color) {
   constexpr std::uint32_t kSystemBit = 0x80000000;
   if (!(color & kSystemBit)) return static_cast<TColor>(color & clWhite);
-  const NamedColor* system = Find(color, &NamedColor::Color);
+  const TNamedColor* system = Find(color, &TNamedColor::Color);
   return system ? system->Rgb : clBlack;
 }
 
 std::optional<std::string_view> ColorToName(TColor color) {
-  const NamedColor* found = Find(color, &NamedColor::Color);
+  const TNamedColor* found = Find(color, &TNamedColor::Color);
   return found ? std::optional(found->Name) : std::nullopt;
 }
 
 std::optional<TColor> NameToColor(std::string_view name) {
-  const NamedColor* found = Find(name, &NamedColor::Name);
+  const TNamedColor* found = Find(name, &TNamedColor::Name);
   return found ? std::optional(found->Color) : std::nullopt;
 }
 

@@ -8,9 +8,9 @@
 namespace {
 
 // One showing of a recording: where it goes, and how its coordinates get there.
-class Playback {
+class TPlayback {
  public:
-  Playback(TCanvasTarget& target, TSize size, const TRect& destination)
+  TPlayback(TCanvasTarget& target, TSize size, const TRect& destination)
       : Target(target),
         FDestination(destination),
         FScaleX(1.0 * destination.Width() / size.Width),
@@ -18,7 +18,7 @@ class Playback {
         FOuterClip(target.GetClip()) {
     Clip(std::nullopt);
   }
-  ~Playback() { Target.SetClip(FOuterClip); }
+  ~TPlayback() { Target.SetClip(FOuterClip); }
 
   void Clip(const std::optional<TRegion>& clip) {
     TRegion allowed(FDestination);
@@ -103,7 +103,7 @@ std::vector<TPoint> Kept(std::span<const TPoint> points) { return {points.begin(
 
 // A deque, so that a metafile played onto its own canvas does not move the step being played.
 struct TMetafile::Recording {
-  std::deque<std::function<void(Playback&)>> Steps;
+  std::deque<std::function<void(TPlayback&)>> Steps;
 };
 
 class TMetafile::Recorder : public TCanvasTarget {
@@ -116,44 +116,44 @@ class TMetafile::Recorder : public TCanvasTarget {
   TRect GetBounds() const override { return FBounds; }
 
   void DrawLines(std::span<const TPoint> points, const TPen& pen, std::int64_t dashPhase) override {
-    Add([points = Kept(points), pen, dashPhase](Playback& play) {
+    Add([points = Kept(points), pen, dashPhase](TPlayback& play) {
       play.Target.DrawLines(play.MapAll(points), play.Map(pen), play.MapPhase(dashPhase));
     });
   }
 
   void DrawPolygon(std::span<const TPoint> points, const TPen& pen, const TBrush& brush) override {
-    Add([points = Kept(points), pen, brush](Playback& play) {
+    Add([points = Kept(points), pen, brush](TPlayback& play) {
       play.Target.DrawPolygon(play.MapAll(points), play.Map(pen), brush);
     });
   }
 
   void DrawFigure(const raster::Figure& figure, const TPen& pen, const TBrush& brush) override {
     if (figure.Box.IsEmpty()) return;
-    Add([=](Playback& play) {
+    Add([=](TPlayback& play) {
       play.Target.DrawFigure(play.Map(figure, pen), play.Map(pen), brush);
     });
   }
 
   void FillRect(const TRect& rect, const TBrush& brush) override {
-    Add([=](Playback& play) { play.Target.FillRect(play.Map(rect), brush); });
+    Add([=](TPlayback& play) { play.Target.FillRect(play.Map(rect), brush); });
   }
 
   void DrawText(const TPlacedText& text) override {
-    Add([=](Playback& play) { play.Target.DrawText(play.Map(text)); });
+    Add([=](TPlayback& play) { play.Target.DrawText(play.Map(text)); });
   }
 
   void DrawPicture(const QImage& image, const TPicturePlacement& placement) override {
-    Add([pixels = image.copy(), placement](Playback& play) {
+    Add([pixels = image.copy(), placement](TPlayback& play) {
       play.Target.DrawPicture(pixels, play.Map(placement));
     });
   }
 
  private:
   void ClipChanged() override {
-    Add([clip = GetClip()](Playback& play) { play.Clip(clip); });
+    Add([clip = GetClip()](TPlayback& play) { play.Clip(clip); });
   }
 
-  void Add(std::function<void(Playback&)> step) { FRecording->Steps.push_back(std::move(step)); }
+  void Add(std::function<void(TPlayback&)> step) { FRecording->Steps.push_back(std::move(step)); }
 
   TRect FBounds;
   std::shared_ptr<Recording> FRecording;
@@ -164,7 +164,7 @@ TMetafile::TMetafile(TSize size) : FSize{std::max(size.Width, 0), std::max(size.
 void TMetafile::Play(TCanvasTarget& target, const TRect& destination) const {
   if (!FRecording || FSize.IsEmpty() || destination.IsEmpty()) return;
   const std::size_t count = FRecording->Steps.size();
-  Playback playback(target, FSize, destination);
+  TPlayback playback(target, FSize, destination);
   for (std::size_t i = 0; i < count; ++i) FRecording->Steps[i](playback);
 }
 

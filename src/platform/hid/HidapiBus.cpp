@@ -29,7 +29,7 @@ std::mutex libraryMutex;
 
 using DeviceHandle = std::unique_ptr<hid_device, decltype(&hid_close)>;
 
-struct VendorDevices {
+struct TVendorDevices {
   std::map<AnsiString, THidAttributes> ByPath;  // hidapi lists a path once for each of its usages
   TStringList Errors;
 };
@@ -37,13 +37,13 @@ struct VendorDevices {
 // An empty list counts as an error to hidapi, which only its text tells from a real one.
 bool HasListingFailed() { return std::wcsstr(hid_error(nullptr), L"udev") != nullptr; }
 
-std::optional<VendorDevices> FindDevices(std::uint16_t vendorId) {
+std::optional<TVendorDevices> FindDevices(std::uint16_t vendorId) {
   if (hid_init() != 0) return std::nullopt;
   const std::unique_ptr<hid_device_info, decltype(&hid_free_enumeration)> list(
       hid_enumerate(vendorId, 0), hid_free_enumeration);
   if (!list && HasListingFailed()) return std::nullopt;
 
-  VendorDevices devices;
+  TVendorDevices devices;
   for (const hid_device_info* info = list.get(); info; info = info->next) {
     if (info->vendor_id != vendorId) continue;  // to hidapi, the id 0 means any
     if (info->path) {
@@ -80,10 +80,10 @@ bool LacksPermission(const AnsiString& path) {
 }
 
 // Reading has a handle of its own, because a hidapi handle is not safe to share between threads.
-class HidapiConnection final : public THidConnection {
+class THidapiConnection final : public THidConnection {
  public:
-  HidapiConnection(DeviceHandle reader, DeviceHandle writer, THidAttributes attributes,
-                   THidReportLayout layout)
+  THidapiConnection(DeviceHandle reader, DeviceHandle writer, THidAttributes attributes,
+                    THidReportLayout layout)
       : FReader(std::move(reader)),
         FWriter(std::move(writer)),
         FAttributes(attributes),
@@ -138,7 +138,7 @@ class HidapiConnection final : public THidConnection {
 std::optional<THidListing> THidapiBus::List() {
   if (!FVendorId) return THidListing{};
   const std::scoped_lock lock(libraryMutex);
-  const std::optional<VendorDevices> devices = FindDevices(*FVendorId);
+  const std::optional<TVendorDevices> devices = FindDevices(*FVendorId);
   if (!devices) return std::nullopt;
 
   THidListing listing{.Errors = devices->Errors};
@@ -150,7 +150,7 @@ std::optional<THidListing> THidapiBus::List() {
 std::unique_ptr<THidConnection> THidapiBus::Open(const AnsiString& path) {
   if (!FVendorId) return nullptr;
   const std::scoped_lock lock(libraryMutex);
-  const std::optional<VendorDevices> devices = FindDevices(*FVendorId);
+  const std::optional<TVendorDevices> devices = FindDevices(*FVendorId);
   if (!devices || !devices->ByPath.contains(path)) return nullptr;
 
   DeviceHandle reader(hid_open_path(path.c_str()), hid_close);
@@ -162,8 +162,8 @@ std::unique_ptr<THidConnection> THidapiBus::Open(const AnsiString& path) {
   const std::optional<THidReportLayout> layout =
       ParseReportDescriptor(ReadDescriptor(reader.get(), path));
   if (!layout) return nullptr;
-  return std::make_unique<HidapiConnection>(std::move(reader), std::move(writer),
-                                            devices->ByPath.at(path), *layout);
+  return std::make_unique<THidapiConnection>(std::move(reader), std::move(writer),
+                                             devices->ByPath.at(path), *layout);
 }
 
 // Once for each device, since a host tries again every second.

@@ -20,28 +20,28 @@ enum ItemTag : std::uint8_t {
 };
 constexpr std::uint8_t kLongItemPrefix = 0xFE;
 
-struct Item {
+struct TItem {
   std::uint8_t Tag = 0;
   std::uint32_t Value = 0;
 };
 
-std::optional<Item> TakeItem(std::span<const std::uint8_t>& rest) {
+std::optional<TItem> TakeItem(std::span<const std::uint8_t>& rest) {
   constexpr std::size_t kDataSizes[] = {0, 1, 2, 4};
   const std::uint8_t prefix = rest[0];
   std::size_t size = kDataSizes[prefix & 3];
   if (prefix == kLongItemPrefix && rest.size() > 1) size += rest[1];
   if (rest.size() <= size) return std::nullopt;
 
-  Item item{.Tag = static_cast<std::uint8_t>(prefix & 0xFC)};
+  TItem item{.Tag = static_cast<std::uint8_t>(prefix & 0xFC)};
   for (std::size_t i = size; i > 0; --i) item.Value = item.Value << 8 | rest[i];
   rest = rest.subspan(1 + size);
   return item;
 }
 
 // Adds up the fields of each report.
-class ReportMeter {
+class TReportMeter {
  public:
-  bool Apply(const Item& item) {
+  bool Apply(const TItem& item) {
     switch (item.Tag) {
       case kInput:
       case kOutput:
@@ -97,9 +97,9 @@ class ReportMeter {
 }  // namespace
 
 std::optional<THidReportLayout> ParseReportDescriptor(std::span<const std::uint8_t> descriptor) {
-  ReportMeter meter;
+  TReportMeter meter;
   while (!descriptor.empty()) {
-    const std::optional<Item> item = TakeItem(descriptor);
+    const std::optional<TItem> item = TakeItem(descriptor);
     if (!item || !meter.Apply(*item)) return std::nullopt;
   }
   return meter.GetLayout();

@@ -20,7 +20,7 @@ using disk::TExisting;
 
 constexpr size_t kFailuresShown = 8;
 
-struct Cancelled {};
+struct TCancelled {};
 
 // The entry's absolute path, with links followed on the way to it but not at its end.
 AnsiString Locate(const AnsiString& given) {
@@ -66,7 +66,7 @@ class TOperationRun {
     try {
       complete = !FOperation.From.empty() && (FOperation.Kind != FO_DELETE || ConfirmDeletion()) &&
                  ForEach(FOperation.From, [this](const AnsiString& path) { return Handle(path); });
-    } catch (const Cancelled&) {
+    } catch (const TCancelled&) {
       // What has been done stays done, and what has failed is still reported.
     }
     ReportFailures();
@@ -190,12 +190,12 @@ class TOperationRun {
 
   bool Confirm(const AnsiString& question, const AnsiString& caption) {
     const TModalResult answer = FUser.Ask(question, caption);
-    if (answer != mrYes && answer != mrNo) throw Cancelled{};
+    if (answer != mrYes && answer != mrNo) throw TCancelled{};
     return answer == mrYes;
   }
 
   void ShowProgress(const AnsiString& path, std::int64_t done = 0, std::int64_t size = 0) {
-    if (!FUser.ShowProgress(path, done, size)) throw Cancelled{};
+    if (!FUser.ShowProgress(path, done, size)) throw TCancelled{};
   }
 
   void ReportFailures() {

@@ -17,9 +17,9 @@ QString Literal(const AnsiString& text) { return ToQt(text).replace("&", "&&"); 
 bool IsArrow(TKey key) { return vkLeft <= key && key <= vkDown; }
 
 // The group has the focus as a whole, so its buttons take none.
-class RadioBox : public QGroupBox {
+class TRadioBox : public QGroupBox {
  public:
-  RadioBox() {
+  TRadioBox() {
     FColumn.setContentsMargins(6, 0, 2, 0);
     FColumn.setSpacing(0);
     FColumn.setSizeConstraint(QLayout::SetNoConstraint);
@@ -91,7 +91,7 @@ void TRadioGroup::KeyDown(TKey& key, TShiftState shift) {
 }
 
 std::unique_ptr<TNativeWindow> TRadioGroup::CreateNativeWindow() {
-  auto box = std::make_unique<RadioBox>();
+  auto box = std::make_unique<TRadioBox>();
   QObject::connect(&box->Buttons, &QButtonGroup::idClicked, [group = TWeak(this)](int index) {
     if (!group) return;
     group->FItemIndex = index;
@@ -102,7 +102,7 @@ std::unique_ptr<TNativeWindow> TRadioGroup::CreateNativeWindow() {
 
 void TRadioGroup::FillWidget() {
   if (!HandleAllocated()) return;
-  auto* box = static_cast<RadioBox*>(GetNativeWindow()->GetWidget());
+  auto* box = static_cast<TRadioBox*>(GetNativeWindow()->GetWidget());
   box->setTitle(Literal(GetCaption()));
   box->setFont(ToQt(GetFont()));
   box->Show(FItems, FItemIndex);

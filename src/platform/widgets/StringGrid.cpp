@@ -14,9 +14,9 @@ namespace {
 
 int LimitSize(int size) { return std::clamp(size, 0, TStringGrid::kMaxSize); }
 
-class CellModel : public QAbstractTableModel {
+class TCellModel : public QAbstractTableModel {
  public:
-  CellModel(TStringGrid* grid, QObject* parent) : QAbstractTableModel(parent), FGrid(grid) {}
+  TCellModel(TStringGrid* grid, QObject* parent) : QAbstractTableModel(parent), FGrid(grid) {}
 
   void SetCounts(int cols, int rows) {
     if (FCols == cols && FRows == rows) return;
@@ -42,9 +42,9 @@ class CellModel : public QAbstractTableModel {
 };
 
 // Qt's own grid lines are always one pixel wide.
-class RuledCells : public QStyledItemDelegate {
+class TRuledCells : public QStyledItemDelegate {
  public:
-  RuledCells(TStringGrid* grid, QObject* parent) : QStyledItemDelegate(parent), FGrid(grid) {}
+  TRuledCells(TStringGrid* grid, QObject* parent) : QStyledItemDelegate(parent), FGrid(grid) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& cell) const override {
@@ -114,8 +114,8 @@ void TStringGrid::SetCell(int col, int row, const AnsiString& text) {
 
 std::unique_ptr<TNativeWindow> TStringGrid::CreateNativeWindow() {
   auto view = std::make_unique<QTableView>();
-  view->setModel(new CellModel(this, view.get()));
-  view->setItemDelegate(new RuledCells(this, view.get()));
+  view->setModel(new TCellModel(this, view.get()));
+  view->setItemDelegate(new TRuledCells(this, view.get()));
   view->setShowGrid(false);
   view->setWordWrap(false);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -134,7 +134,7 @@ void TStringGrid::FillWidget() {
   QTableView* view = GetView();
   if (!view) return;
   view->setFont(ToQt(GetFont()));
-  static_cast<CellModel*>(view->model())->SetCounts(GetColCount(), GetRowCount());
+  static_cast<TCellModel*>(view->model())->SetCounts(GetColCount(), GetRowCount());
   for (const Sections* sections : {&FCols, &FRows}) {
     for (int i = 0; i < sections->GetCount(); ++i) ShowSize(*sections, i);
   }

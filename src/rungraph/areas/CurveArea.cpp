@@ -5,8 +5,8 @@
 namespace {
 
 // The piece of a line that ends at a sample.
-struct Step {
-  Step(const TSegment& segment, int sample)
+struct TStep {
+  TStep(const TSegment& segment, int sample)
       : X0(segment.X[sample - 1]),
         Y0(segment.Y[sample - 1]),
         X1(segment.X[sample]),
@@ -30,7 +30,7 @@ std::vector<TPoint> UpperEdge(const TChannel& channel, TRange<double> bracket,
   };
   const TSegment segment = channel.GetCurrentSegment();
   for (int i = segment.Start + 1; i < segment.End; ++i) {
-    const Step step(segment, i);
+    const TStep step(segment, i);
     if (!step.IsValid() || step.X1 < bracket.Min) continue;
     const bool isDrawn = i > segment.Start + 1;  // a line starts at its second sample
     if (isDrawn && step.X0 < bracket.Min && bracket.Min < step.X1) {
@@ -51,7 +51,7 @@ TAreaValues CalcArea(const TSegment& segment, TRange<double> bracket, double axi
                      double pixelsPerUnit) {
   TAreaValues sums;
   for (int i = segment.Start + 1; i < segment.End; ++i) {
-    const Step step(segment, i);
+    const TStep step(segment, i);
     const double left = std::max(step.X0, bracket.Min);
     const double right = std::min(step.X1, bracket.Max);
     if (!step.IsValid() || left >= right) continue;

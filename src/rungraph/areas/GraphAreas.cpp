@@ -14,13 +14,13 @@ std::optional<TRange<double>> BracketOf(const TGraphModel& model) {
   return TRange<double>{*left, *right};
 }
 
-struct FilledLine {
+struct TFilledLine {
   const TChannel* Channel;
   TPen Pen;
 };
 
-std::vector<FilledLine> LinesFromHighestDown(const TGraphModel& model, int graph) {
-  std::vector<FilledLine> lines;
+std::vector<TFilledLine> LinesFromHighestDown(const TGraphModel& model, int graph) {
+  std::vector<TFilledLine> lines;
   for (int run = 0; run < model.Data->GetNumRuns(); ++run) {
     for (const int slot : {2 * graph, 2 * graph + 1}) {
       const TChannel* channel = model.Data->GetLine(run, slot);
@@ -28,7 +28,7 @@ std::vector<FilledLine> LinesFromHighestDown(const TGraphModel& model, int graph
     }
   }
   // weak_order, because a sum that overflowed is NaN and must still sort.
-  std::ranges::stable_sort(lines, [](const FilledLine& a, const FilledLine& b) {
+  std::ranges::stable_sort(lines, [](const TFilledLine& a, const TFilledLine& b) {
     return std::is_gt(
         std::weak_order(a.Channel->AreaValues.MeanHeight, b.Channel->AreaValues.MeanHeight));
   });

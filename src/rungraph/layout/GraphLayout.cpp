@@ -5,7 +5,7 @@
 namespace {
 
 // None of the edges is inside.
-bool IsWithin(const TRect& rect, TPoint point) { return InRect(rect.Inflated(-1, -1), point); }
+bool IsStrictlyIn(const TRect& rect, TPoint point) { return InRect(rect.Inflated(-1, -1), point); }
 
 }  // namespace
 
@@ -19,12 +19,13 @@ int TGraphLayout::GraphAt(TPoint point) const {
 int TGraphLayout::AxisAt(TPoint point) const {
   if (NumGraphs == 0) return kNone;
   const TRect& lowest = GetShownRects().back();
-  if (IsWithin({lowest.Left, lowest.Bottom, lowest.Right, LabelArea.Bottom}, point)) return kXAxis;
+  if (IsStrictlyIn({lowest.Left, lowest.Bottom, lowest.Right, LabelArea.Bottom}, point))
+    return kXAxis;
 
   for (int graph = 0; graph < NumGraphs; ++graph) {
     const auto& [left, top, right, bottom] = GraphRects[graph];
-    if (IsWithin({LabelArea.Left, top, left, bottom}, point)) return LeftAxisOf(graph);
-    if (IsWithin({right, top, LabelArea.Right, bottom}, point)) return RightAxisOf(graph);
+    if (IsStrictlyIn({LabelArea.Left, top, left, bottom}, point)) return LeftAxisOf(graph);
+    if (IsStrictlyIn({right, top, LabelArea.Right, bottom}, point)) return RightAxisOf(graph);
   }
   return kNone;
 }
@@ -33,7 +34,7 @@ int TGraphLayout::SplitAt(TPoint point) const {
   for (int graph = 1; graph < NumGraphs; ++graph) {
     const TRect& lower = GraphRects[graph];
     const TRect bar{lower.Left, GraphRects[graph - 1].Bottom, lower.Right, lower.Top};
-    if (IsWithin(bar, point)) return graph;
+    if (IsStrictlyIn(bar, point)) return graph;
   }
   return 0;
 }

@@ -49,9 +49,9 @@ QPointF HalfStep(QPointF from, QPointF to) {
   return way / (2 * std::max(std::abs(way.x()), std::abs(way.y())));
 }
 
-class DeviceTarget : public TPixelTarget {
+class TDeviceTarget : public TPixelTarget {
  public:
-  explicit DeviceTarget(QPaintDevice& device) : FBounds{0, 0, device.width(), device.height()} {
+  explicit TDeviceTarget(QPaintDevice& device) : FBounds{0, 0, device.width(), device.height()} {
     if (!FPainter.begin(&device)) throw Exception("Cannot draw on this device");
   }
 
@@ -170,5 +170,5 @@ class DeviceTarget : public TPixelTarget {
 }  // namespace
 
 std::unique_ptr<TCanvas> CreateCanvas(QPaintDevice& device) {
-  return std::make_unique<TCanvas>(std::make_unique<DeviceTarget>(device));
+  return std::make_unique<TCanvas>(std::make_unique<TDeviceTarget>(device));
 }

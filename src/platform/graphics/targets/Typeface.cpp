@@ -37,14 +37,14 @@ QStringList FamiliesFor(const AnsiString& name) {
   return {ToQt(name), "Liberation Sans"};
 }
 
-class Typeface {
+class TTypeface {
  public:
   struct Line {
     int Width = 0;
     QList<QGlyphRun> Glyphs;  // with the baseline at y = 0
   };
 
-  explicit Typeface(const TFont& font) {
+  explicit TTypeface(const TFont& font) {
     FFont.setFamilies(FamiliesFor(font.Name));
     FFont.setStyleStrategy(
         QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
@@ -112,9 +112,9 @@ class Typeface {
 };
 
 // Valid until the next call.
-Typeface& TypefaceOf(const TFont& font) {
+TTypeface& TypefaceOf(const TFont& font) {
   using Key = std::tuple<int, bool, bool, AnsiString>;
-  static std::map<Key, Typeface> kept;
+  static std::map<Key, TTypeface> kept;
 
   Key key{font.Height, font.Style.Contains(fsBold), font.Style.Contains(fsItalic), font.Name};
   if (const auto found = kept.find(key); found != kept.end()) return found->second;
@@ -125,7 +125,7 @@ Typeface& TypefaceOf(const TFont& font) {
 }
 
 // Qt leaves these out when it draws glyph runs on an image.
-void PaintRules(QPainter& painter, const TFont& font, const Typeface& typeface, int width) {
+void PaintRules(QPainter& painter, const TFont& font, const TTypeface& typeface, int width) {
   const int thickness = std::max(typeface.GetCellHeight() / 16, 1);
   const auto paint = [&](int belowBaseline) {
     painter.fillRect(QRectF(0, typeface.GetAscent() + belowBaseline, width, thickness),
@@ -145,15 +145,15 @@ QFont ToQt(const TFont& font) {
 }
 
 TSize MeasureText(const TFont& font, std::string_view text) {
-  Typeface& typeface = TypefaceOf(font);
+  TTypeface& typeface = TypefaceOf(font);
   return {typeface.GetLine(text).Width, typeface.GetCellHeight()};
 }
 
 void PaintText(QPainter& painter, const TPlacedText& text) {
-  Typeface& typeface = TypefaceOf(text.Font);
+  TTypeface& typeface = TypefaceOf(text.Font);
   const double scaledHeight = typeface.GetCellHeight() * std::max(text.ScaleX, text.ScaleY);
   if (!kReach.Contains(text.At) || scaledHeight > TBitmap::kMaxSide) return;
-  const Typeface::Line& line = typeface.GetLine(text.Text);
+  const TTypeface::Line& line = typeface.GetLine(text.Text);
 
   QTransform transform = QTransform::fromTranslate(text.At.X, text.At.Y);
   transform.scale(text.ScaleX, text.ScaleY).rotate(-(text.Font.Orientation % 3600) / 10.0);

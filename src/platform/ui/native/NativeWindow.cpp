@@ -17,14 +17,14 @@
 
 namespace {
 
-struct Input {
+struct TInput {
   QPointer<QWidget> Receiver;
   QEvent* Event = nullptr;
   bool PassedOn = false;
 };
 
 // The event that is being dispatched; the innermost one, when loops nest.
-Input* currentInput = nullptr;
+TInput* currentInput = nullptr;
 
 std::unordered_map<const QWidget*, TNativeWindow*> windowsByWidget;
 
@@ -146,7 +146,7 @@ void TNativeWindow::Refresh() {
 }
 
 void TNativeWindow::PassInputOn() {
-  Input* input = currentInput;
+  TInput* input = currentInput;
   if (!FStock || !input || input->PassedOn || Around(input->Receiver) != this) return;
   input->PassedOn = true;
   QApplication::sendEvent(input->Receiver, input->Event);
@@ -187,8 +187,8 @@ bool TNativeWindow::ServeInput(QWidget* receiver, QEvent* event) {
   if (currentInput && currentInput->Event == event && currentInput->PassedOn) {
     return receiver != currentInput->Receiver;
   }
-  Input input{receiver, event};
-  const QScopedValueRollback<Input*> current(currentInput, &input);
+  TInput input{receiver, event};
+  const QScopedValueRollback<TInput*> current(currentInput, &input);
   Guarded([&] {
     if (event->isPointerEvent()) {
       Pointer().Serve(FControl, *static_cast<QMouseEvent*>(event));
