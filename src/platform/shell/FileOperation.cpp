@@ -153,9 +153,22 @@ class TOperationRun {
   }
 
   bool Merge(const AnsiString& from, const AnsiString& to) {
-    const bool complete = ForEach(disk::NamesIn(from), [&](const AnsiString& name) {
+    TStringList names = disk::NamesIn(from);
+    // The merged folder hides what either folder hid, so the lists are joined without a question.
+    const bool joinsLists = HasHiddenList(from) && HasHiddenList(to);
+    if (joinsLists) std::erase(names, ExtractFileName(HiddenListOf(from)));
+    bool complete = ForEach(names, [&](const AnsiString& name) {
       return Transfer(AddSlash(from) + name, AddSlash(to) + name);
     });
+    if (joinsLists) {
+      complete = ForEach({from},
+                         [&](const AnsiString&) {
+                           AddHiddenList(from, to);
+                           if (complete && RemovesSources()) disk::Remove(HiddenListOf(from));
+                           return true;
+                         }) &&
+                 complete;
+    }
     if (complete && RemovesSources()) disk::Remove(from);
     return complete;
   }

@@ -15,8 +15,6 @@
 
 namespace {
 
-AnsiString ListOf(const AnsiString& folder) { return AddSlash(folder) + ".hidden"; }
-
 // Throws for a list that is there but cannot be read whole, so that it is never written over.
 TStringList ReadLines(const AnsiString& list) {
   if (!disk::FindStatus(list)) return {};
@@ -42,9 +40,28 @@ void WriteLines(const AnsiString& list, const TStringList& lines) {
 
 }  // namespace
 
+AnsiString HiddenListOf(const AnsiString& folder) { return AddSlash(folder) + ".hidden"; }
+
+bool HasHiddenList(const AnsiString& folder) {
+  const std::optional<struct stat> list = disk::FindStatus(HiddenListOf(folder));
+  return list && S_ISREG(list->st_mode);
+}
+
+void AddHiddenList(const AnsiString& from, const AnsiString& to) {
+  const AnsiString list = HiddenListOf(to);
+  TStringList lines = ReadLines(list);
+  bool added = false;
+  for (AnsiString& line : ReadLines(HiddenListOf(from))) {
+    if (std::ranges::find(lines, line) != lines.end()) continue;
+    lines.push_back(std::move(line));
+    added = true;
+  }
+  if (added) WriteLines(list, lines);
+}
+
 THiddenNames::THiddenNames(const AnsiString& folder) {
   try {
-    for (AnsiString& line : ReadLines(ListOf(folder))) FListed.insert(std::move(line));
+    for (AnsiString& line : ReadLines(HiddenListOf(folder))) FListed.insert(std::move(line));
   } catch (const Exception&) {
     // A list that cannot be read hides nothing.
   }
@@ -58,7 +75,7 @@ bool SetListedAsHidden(const AnsiString& path, bool listed) {
   const AnsiString name = ExtractFileName(path);
   if (name.empty() || name.find('\n') != AnsiString::npos) return !listed;
   try {
-    const AnsiString list = ListOf(ExtractFilePath(path));
+    const AnsiString list = HiddenListOf(ExtractFilePath(path));
     TStringList lines = ReadLines(list);
     const bool wasListed = std::erase(lines, name) > 0;
     if (listed) lines.push_back(name);

@@ -23,6 +23,13 @@ bool IsHidden(const AnsiString& path);
 // Answers whether the entry exists and now is as asked. A name with a dot cannot be unhidden.
 bool SetHidden(const AnsiString& path, bool hidden);
 
+// Whether the folder keeps its list, as an ordinary file, and where.
+bool HasHiddenList(const AnsiString& folder);
+AnsiString HiddenListOf(const AnsiString& folder);
+// Adds to the list of one folder the names that another's holds. Throws Exception when either
+// list cannot be read whole, or the new one cannot be stored.
+void AddHiddenList(const AnsiString& from, const AnsiString& to);
+
 // The line alone, whether or not there is such an entry. Setting answers whether it was stored.
 bool IsListedAsHidden(const AnsiString& path);
 bool SetListedAsHidden(const AnsiString& path, bool listed);

@@ -234,6 +234,23 @@ TEST_F(FileOperationTest, AHiddenFileStaysHiddenUnderItsNewName) {
   EXPECT_EQ(Disk.List(), (Files{{"to/.hidden", "A\n"}, {"to/A", "1"}}));
 }
 
+TEST_F(FileOperationTest, MergedFoldersHideWhatEitherHidWithoutAQuestion) {
+  for (const TFileOperationKind kind : {FO_COPY, FO_MOVE}) {
+    fs::remove_all(Disk / "");
+    const Files source{{"d/.hidden", "a\nboth\n"}, {"d/a", "1"}, {"d/shown", "2"}};
+    Disk.Make(source);
+    Disk.Make({{"to/d/.hidden", "b\nboth\n"}, {"to/d/b", "3"}});
+
+    EXPECT_TRUE(Run(kind, {"d"}, "to"));
+
+    EXPECT_THAT(Questions, ElementsAre("Merge Folders"));
+    Files expected{
+        {"to/d/.hidden", "b\nboth\na\n"}, {"to/d/a", "1"}, {"to/d/b", "3"}, {"to/d/shown", "2"}};
+    if (kind == FO_COPY) expected.insert(source.begin(), source.end());
+    EXPECT_EQ(Disk.List(), expected);
+  }
+}
+
 TEST_F(FileOperationTest, DeletingAsksAndThenGoesToTheTrash) {
   Disk.Make({{"50%25 größer", "1"},
              {"d/f", "2"},
