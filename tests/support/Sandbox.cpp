@@ -1,5 +1,7 @@
 #include "support/Sandbox.h"
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -51,6 +53,15 @@ Sandbox::Sandbox() : FPrevious(ReplaceVolumeSource([this] { return Drives; })) {
 }
 
 Sandbox::~Sandbox() { ReplaceVolumeSource(FPrevious); }
+
+AnsiString Sandbox::GetOtherFileSystem() {
+  if (!FOther) FOther = std::make_unique<TemporaryFolder>("/dev/shm");
+  struct stat here;
+  struct stat there;
+  const bool apart = stat(Outer("C").c_str(), &here) == 0 &&
+                     stat(FOther->GetPath().c_str(), &there) == 0 && here.st_dev != there.st_dev;
+  return apart ? FOther->GetPath().string() : AnsiString();
+}
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {
   std::signal(SIGXFSZ, SIG_IGN);

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <map>
+#include <memory>
 
 #include "platform/shell/Volumes.h"
 #include "support/TemporaryFolder.h"
@@ -31,11 +32,16 @@ class Sandbox {
   // Puts a file where the trash would be.
   void BlockTrash() const { MakeFiles(FHome.GetPath(), {{".local/share/Trash", ""}}); }
 
+  // An empty folder, in memory, on another file system than drive C. Empty when the machine has no
+  // other to give.
+  AnsiString GetOtherFileSystem();
+
   std::vector<TVolume> Drives;
 
  private:
   TemporaryHome FHome;
   TemporaryFolder FFolder;
+  std::unique_ptr<TemporaryFolder> FOther;
   TVolumeSource FPrevious;
 };
 

@@ -3,8 +3,11 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstring>
 #include <deque>
 #include <fstream>
 
@@ -18,6 +21,8 @@ using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Key;
+using testing::SizeIs;
 using testing::StartsWith;
 
 const AnsiString kLarge(700'000, 'x');
@@ -42,13 +47,6 @@ class FileOperationTest : public testing::Test, public TFileOperationUser {
     };
     for (AnsiString& path : from) path = absolute(path);
     return RunFileOperation({kind, from, absolute(to)}, *this);
-  }
-
-  bool IsOnAnotherFileSystem(const AnsiString& path) const {
-    struct stat here;
-    struct stat there;
-    return stat((Disk / "").c_str(), &here) == 0 && stat(path.c_str(), &there) == 0 &&
-           here.st_dev != there.st_dev;
   }
 
   TModalResult Ask(const AnsiString&, const AnsiString& caption) override {
@@ -206,25 +204,64 @@ TEST_F(FileOperationTest, AVanishedSourceFailsButTheOthersGoOn) {
 }
 
 TEST_F(FileOperationTest, AMoveBetweenFileSystemsRemovesOnlyWhatHasArrived) {
-  const TemporaryFolder memory("/dev/shm");
+  const AnsiString other = Disk.GetOtherFileSystem();
   Disk.Make({{"d/a", kLarge}, {"d/link", "-> ../kept"}, {"kept/f", "1"}, {"log", "one"}});
-  if (!IsOnAnotherFileSystem(memory.GetPath())) GTEST_SKIP() << "needs two file systems";
+  if (other.empty()) GTEST_SKIP() << "needs two file systems";
   {
     const FileSizeLimit limit(1000);
-    EXPECT_FALSE(Run(FO_MOVE, {"d"}, memory.GetPath()));
+    EXPECT_FALSE(Run(FO_MOVE, {"d"}, other));
   }
-  EXPECT_THAT(FilesIn(memory.GetPath()), IsEmpty());
+  EXPECT_THAT(FilesIn(other), IsEmpty());
 
-  EXPECT_TRUE(Run(FO_MOVE, {"d"}, memory.GetPath()));
-  EXPECT_TRUE(FilesIn(memory.GetPath()) == (Files{{"d/a", kLarge}, {"d/link", "-> ../kept"}}));
+  EXPECT_TRUE(Run(FO_MOVE, {"d"}, other));
+  EXPECT_TRUE(FilesIn(other) == (Files{{"d/a", kLarge}, {"d/link", "-> ../kept"}}));
 
   MidFile = [&] {
     std::ofstream(Disk / "log") << "two";
     return true;
   };
   fs::last_write_time(Disk / "log", fs::last_write_time(Disk / "log") - std::chrono::hours(1));
-  EXPECT_FALSE(Run(FO_MOVE, {"log"}, memory.GetPath()));
+  EXPECT_FALSE(Run(FO_MOVE, {"log"}, other));
   EXPECT_EQ(Disk.List(), (Files{{"kept/f", "1"}, {"log", "two"}}));
+}
+
+// Each extended attribute, the access lists among them, by name.
+std::map<AnsiString, AnsiString> AttributesOf(const AnsiString& path) {
+  std::array<char, 4096> names;
+  std::array<char, 4096> value;
+  std::map<AnsiString, AnsiString> attributes;
+  const ssize_t size = llistxattr(path.c_str(), names.data(), names.size());
+  for (ssize_t start = 0; start < size; start += std::strlen(names.data() + start) + 1) {
+    const char* name = names.data() + start;
+    const ssize_t length = lgetxattr(path.c_str(), name, value.data(), value.size());
+    attributes[name] = length < 0 ? "(unreadable)" : AnsiString(value.data(), length);
+  }
+  return attributes;
+}
+
+TEST_F(FileOperationTest, AMoveBetweenFileSystemsKeepsExtendedAttributesAndAccessLists) {
+  const AnsiString other = Disk.GetOtherFileSystem();
+  if (other.empty()) GTEST_SKIP() << "needs two file systems";
+  Disk.Make({{"d/f", "1"}, {"d/plain", "2"}, {"d/sub/g", "3"}, {"d/link", "-> f"}});
+  ASSERT_EQ(setxattr((Disk / "d/f").c_str(), "user.origin", "scanner", 7, 0), 0);
+  ASSERT_EQ(setxattr((Disk / "d/sub").c_str(), "user.note", "", 0, 0), 0);
+  const AnsiString lists = "setfacl -m u:nobody:rw '" + Disk / "d/f" +
+                           "' && setfacl -m u:nobody:rwx,d:u:nobody:rx '" + Disk / "d/sub" +
+                           "' && setfacl -d -m u:nobody:rwx '" + other + "'";
+  ASSERT_EQ(std::system(lists.c_str()), 0) << "setfacl is in the package acl";
+  std::map<AnsiString, std::map<AnsiString, AnsiString>> before;
+  for (const char* name : {"", "f", "plain", "sub", "sub/g", "link"}) {
+    before[name] = AttributesOf(Disk / "d/" + name);
+  }
+
+  EXPECT_TRUE(Run(FO_MOVE, {"d"}, other));
+
+  for (const auto& [name, attributes] : before) {
+    EXPECT_EQ(AttributesOf(other + "/d/" + name), attributes) << name;
+  }
+  EXPECT_THAT(before["f"], ElementsAre(Key("system.posix_acl_access"), Key("user.origin")));
+  EXPECT_THAT(before["sub"], SizeIs(3));
+  EXPECT_THAT(before["plain"], IsEmpty()) << "nothing came from the folder it went into";
 }
 
 TEST_F(FileOperationTest, AHiddenFileStaysHiddenUnderItsNewName) {
@@ -306,9 +343,8 @@ TEST_F(FileOperationTest, NothingLiesInTheTrashWithoutItsRecordOrTheReverse) {
 }
 
 TEST_F(FileOperationTest, AnotherDriveHasATrashOfItsOwnWhichMustNotBeALink) {
-  const TemporaryFolder memory("/dev/shm");
-  const fs::path top = fs::canonical(memory.GetPath());
-  if (!IsOnAnotherFileSystem(top)) GTEST_SKIP() << "needs two file systems";
+  const fs::path top = Disk.GetOtherFileSystem();
+  if (top.empty()) GTEST_SKIP() << "needs two file systems";
   Disk.Drives.push_back({top});
   const AnsiString user = std::to_string(geteuid());
   MakeFiles(top, {{"d/a", "1"}, {"d/b", "2"}, {"theirs/", ""}, {".Trash-" + user, "-> theirs"}});
@@ -342,7 +378,8 @@ TEST_F(FileOperationTest, WithoutATrashEachDeletionHasAQuestionOfItsOwn) {
 }
 
 TEST_F(FileOperationTest, AFolderMountedInsideAnotherIsNotEmptiedWithIt) {
-  const TemporaryFolder memory("/dev/shm");
+  const AnsiString other = Disk.GetOtherFileSystem();
+  if (other.empty()) GTEST_SKIP() << "needs two file systems";
   Disk.BlockTrash();
   Disk.Make({{"d/mounted/", ""}, {"kept/f", "1"}, {"to/d/mounted/", ""}});
   constexpr int kCannotMount = 77;
@@ -353,8 +390,7 @@ TEST_F(FileOperationTest, AFolderMountedInsideAnotherIsNotEmptiedWithIt) {
         mount((Disk / "kept").c_str(), (Disk / "d/mounted").c_str(), "", MS_BIND, nullptr) != 0) {
       _exit(kCannotMount);
     }
-    _exit(Run(FO_DELETE, {"d"}) || Run(FO_MOVE, {"d"}, memory.GetPath()) ||
-          Run(FO_MOVE, {"d"}, "to"));
+    _exit(Run(FO_DELETE, {"d"}) || Run(FO_MOVE, {"d"}, other) || Run(FO_MOVE, {"d"}, "to"));
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -1,10 +1,15 @@
 #include "platform/shell/files/EntryCopier.h"
 
 #include <fcntl.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/shell/Paths.h"
 #include "platform/shell/files/StagedEntry.h"
@@ -14,6 +19,8 @@ namespace disk {
 namespace {
 
 constexpr size_t kChunkSize = 256 * 1024;
+constexpr const char* kAccessList = "system.posix_acl_access";
+constexpr const char* kDefaultAccessList = "system.posix_acl_default";
 
 void CopyLink(const AnsiString& from, const AnsiString& to) {
   std::error_code error;
@@ -21,8 +28,56 @@ void CopyLink(const AnsiString& from, const AnsiString& to) {
   if (error) Fail(from, error.message());
 }
 
-// Many removable disks have no permissions to set, so a refusal is no failure.
-void CopyAttributes(const struct stat& status, const AnsiString& to) {
+// Asks for the size first, and again when it has grown meanwhile. None when the call fails.
+template <typename TCall>
+std::optional<std::string> ReadWhole(TCall call) {
+  for (ssize_t size; (size = call(nullptr, 0)) >= 0;) {
+    std::string bytes(size, '\0');
+    size = call(bytes.data(), bytes.size());
+    if (size >= 0) {
+      bytes.resize(size);
+      return bytes;
+    }
+    if (errno != ERANGE) break;
+  }
+  return std::nullopt;
+}
+
+// None when they cannot be read.
+std::vector<std::string> ListExtendedAttributes(const AnsiString& path) {
+  const std::string names = ReadWhole([&](char* buffer, size_t size) {
+                              return llistxattr(path.c_str(), buffer, size);
+                            }).value_or("");
+  std::vector<std::string> list;
+  for (std::string_view rest = names; !rest.empty();) {
+    const size_t end = std::min(rest.find('\0'), rest.size());
+    if (end > 0) list.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return list;
+}
+
+// The access lists among them. The copy has exactly the source's, and none that it took from the
+// folder it was made in.
+void CopyExtendedAttributes(const AnsiString& from, const AnsiString& to) {
+  const std::vector<std::string> names = ListExtendedAttributes(from);
+  for (const std::string& name : names) {
+    const std::optional<std::string> value = ReadWhole([&](char* buffer, size_t size) {
+      return lgetxattr(from.c_str(), name.c_str(), buffer, size);
+    });
+    if (value) {
+      lsetxattr(to.c_str(), name.c_str(), value->data(), value->size(), 0);
+    }
+  }
+  for (const char* inherited : {kAccessList, kDefaultAccessList}) {
+    if (std::ranges::find(names, inherited) == names.end()) lremovexattr(to.c_str(), inherited);
+  }
+}
+
+// Many removable disks have no permissions or extended attributes to set, so a refusal is no
+// failure. User attributes need write access, so they come before the permissions.
+void CopyAttributes(const AnsiString& from, const struct stat& status, const AnsiString& to) {
+  CopyExtendedAttributes(from, to);
   if (!S_ISLNK(status.st_mode)) chmod(to.c_str(), status.st_mode & ACCESSPERMS);
   const std::array times{status.st_atim, status.st_mtim};
   utimensat(AT_FDCWD, to.c_str(), times.data(), AT_SYMLINK_NOFOLLOW);
@@ -54,7 +109,7 @@ void TEntryCopier::CopyEntry(const AnsiString& from, const AnsiString& to) {
     case S_IFREG: CopyFile(from, to, status.st_size); break;
     default: Fail(from, "Devices, pipes and sockets cannot be copied");
   }
-  CopyAttributes(status, to);
+  CopyAttributes(from, status, to);
   FOriginals.push_back({from, status});
 }
 
