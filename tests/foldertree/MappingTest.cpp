@@ -52,6 +52,20 @@ TEST_F(MappingTest, RefusalsAddNothing) {
   EXPECT_THAT(Mappings(), ElementsAre("a=a"));
 }
 
+TEST_F(MappingTest, OnlyFoldersAreMappedAndACaptionCannotHoldASeparator) {
+  Show({{"a/", ""}, {"f", ""}, {"dangling", "-> gone"}, {"to file", "-> f"}, {"to a", "-> a"}});
+
+  for (const char* path : {"f", "dangling", "to file"}) {
+    EXPECT_EQ(Tree->MapPath(Disk / path, path), 2) << path;
+  }
+  EXPECT_EQ(Tree->MapPath(Disk / "a", "x/y"), 5);
+  EXPECT_EQ(Tree->MapPath(Disk / "to a", "Linked"), 0);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+
+  Restart();
+  EXPECT_THAT(Mappings(), ElementsAre("Linked=to a"));
+}
+
 TEST_F(MappingTest, DamagedEntriesAreSkippedWhateverTheStoredCount) {
   Disk.Make({{"a/", ""}, {"b/", ""}});
   const auto restoreWith = [&](int count) {

@@ -6,6 +6,7 @@
 #include "platform/core/Text.h"
 #include "platform/core/Trace.h"
 #include "platform/shell/FileIcons.h"
+#include "platform/shell/FolderListing.h"
 #include "platform/shell/Paths.h"
 #include "platform/shell/Registry.h"
 #include "platform/shell/Volumes.h"
@@ -16,8 +17,14 @@ const AnsiString kCount = "Maps";
 const AnsiString kName = "MapName";
 const AnsiString kPath = "MapPath";
 
+// A folder, or a link to one, but not a drive.
 bool CanBeMapped(const AnsiString& path) {
-  return EntryExists(path) && !IsVolumeRoot(GetVolumes(), path);
+  return DirectoryExists(path) && !IsVolumeRoot(GetVolumes(), path);
+}
+
+// Paths in the tree are made of captions, so a caption cannot hold the separator.
+bool IsUsableCaption(const AnsiString& name) {
+  return name.find(kPathSeparator) == AnsiString::npos;
 }
 
 // Goes by the values that are there, since the stored count may be anything.
@@ -62,7 +69,10 @@ bool TMappedFolders::MapNode(TTreeNode* node) {
 }
 
 TFolderTreeError TMappedFolders::MapPath(const AnsiString& path, const AnsiString& name) {
-  if (FItems.MappingNamed(name) && CanBeMapped(DelSlash(path))) return fteCaptionTaken;
+  if (CanBeMapped(DelSlash(path))) {
+    if (!IsUsableCaption(name)) return fteBadName;
+    if (FItems.MappingNamed(name)) return fteCaptionTaken;
+  }
   if (!AddPath(path, name)) return fteNothingToMap;
   SaveMaps();
   return fteNone;
