@@ -1,3 +1,7 @@
+#include <sys/xattr.h>
+
+#include <array>
+
 #include "FolderTreeFixture.h"
 
 namespace {
@@ -7,9 +11,6 @@ using testing::IsEmpty;
 
 class DraggingTest : public FolderTreeFixture {
  protected:
-  void Drag(const TTreeNode* from, const TTreeNode* to, TShiftState keys = {}) {
-    DragMouse(*Tree, LabelOf(from), LabelOf(to), keys);
-  }
   void StartDragging(const TTreeNode* node) {
     PressMouse(*Tree, LabelOf(node));
     MoveMouse(*Tree, LabelOf(node) + TPoint{200, 0});
@@ -25,6 +26,32 @@ TEST_F(DraggingTest, ADropMovesTheWholeSelectionOrCopiesItWithCtrl) {
   EXPECT_THAT(Captions(Node("")), ElementsAre("to", "c"));
   Drag(Node("c"), Node("to"), {ssCtrl});
   EXPECT_EQ(Disk.List(), (Files{{"c", "3"}, {"to/a", "1"}, {"to/b", "2"}, {"to/c", "3"}}));
+}
+
+TEST_F(DraggingTest, BetweenFileSystemsADragAndAPasteCopyWithWhatTheyCarry) {
+  const AnsiString other = AddOtherDrive();
+  if (other.empty()) GTEST_SKIP() << "needs two file systems";
+  const Files taken{{"a/m/f", "1"}, {"b", "2"}};
+  Disk.Make(taken);
+  ASSERT_EQ(setxattr((Disk / "b").c_str(), "user.origin", "scanner", 7, 0), 0);
+  Tree->MapPath(Disk / "a/m", "Fav");
+  Show({});
+
+  Click("a");
+  Tree->CutSelect();
+  Click(Tree->GetNodeAtPath(other));
+  EXPECT_TRUE(Tree->PasteSelect());
+  Drag(Node("b"), Tree->GetNodeAtPath(other));
+
+  EXPECT_EQ(Disk.List(), taken);
+  EXPECT_EQ(FilesIn(other), taken);
+  std::array<char, 16> origin{};
+  EXPECT_EQ(getxattr((other + "/b").c_str(), "user.origin", origin.data(), origin.size()), 7);
+  EXPECT_STREQ(origin.data(), "scanner");
+  ExpandAll(Tree->GetNodeAtPath(other));
+  EXPECT_THAT(Captions(Tree->GetNodeAtPath(other)), ElementsAre("a", "b"));
+  Restart();
+  EXPECT_THAT(Mappings(), ElementsAre("Fav=a/m"));
 }
 
 TEST_F(DraggingTest, OneFolderDroppedOnTheRootIsMapped) {

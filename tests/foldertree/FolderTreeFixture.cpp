@@ -9,6 +9,12 @@ void FolderTreeFixture::Restart() {
   Root()->Expand();
 }
 
+AnsiString FolderTreeFixture::AddOtherDrive() {
+  const AnsiString other = Disk.GetOtherFileSystem();
+  if (!other.empty()) Disk.Drives.push_back({other, "Memory (M)"});
+  return other;
+}
+
 void FolderTreeFixture::Show(const Files& files) {
   Disk.Make(files);
   Tree->ReLoad();

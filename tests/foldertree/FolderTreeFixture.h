@@ -12,6 +12,9 @@ class FolderTreeFixture : public UiTest {
 
   // A new tree, which knows of the old one only through the registry.
   void Restart();
+  // A drive on another file system than drive C, listed at the next reload. Empty when the machine
+  // has none.
+  AnsiString AddOtherDrive();
   // Makes the files, and lists them with every folder expanded.
   void Show(const Files& files);
   static void ExpandAll(TTreeNode* node);
@@ -29,6 +32,9 @@ class FolderTreeFixture : public UiTest {
   TPoint ButtonOf(const TTreeNode* node) const;
   void Click(const TTreeNode* node, TShiftState keys = {});
   void Click(const AnsiString& path, TShiftState keys = {}) { Click(Node(path), keys); }
+  void Drag(const TTreeNode* from, const TTreeNode* to, TShiftState keys = {}) {
+    DragMouse(*Tree, LabelOf(from), LabelOf(to), keys);
+  }
   std::vector<int> TakeErrors() { return std::exchange(FErrors, {}); }
   // Does the action, answering the message boxes so, and no others.
   bool Answering(std::deque<TModalResult> answers, bool (TKVTreeView::*action)());

@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "FolderTreeFixture.h"
+#include "platform/shell/Paths.h"
 #include "platform/shell/Registry.h"
 
 namespace {
@@ -64,6 +65,31 @@ TEST_F(MappingTest, OnlyFoldersAreMappedAndACaptionCannotHoldASeparator) {
 
   Restart();
   EXPECT_THAT(Mappings(), ElementsAre("Linked=to a"));
+}
+
+TEST_F(MappingTest, MappedFoldersFollowTheMovesMadeInTheTree) {
+  Disk.Make({{"a/m/", ""}, {"b/n/", ""}, {"c/", ""}, {"d/", ""}, {"gone/", ""}, {"to/", ""}});
+  for (const char* path : {"a/m", "b/n", "c", "d", "gone"}) {
+    Tree->MapPath(Disk / path, ExtractFileName(path));
+  }
+  Show({});
+
+  Click("a");
+  Tree->CutSelect();
+  Click("to");
+  EXPECT_TRUE(Tree->PasteSelect());
+  Click(Mapped("c"));
+  Tree->CutSelect();
+  Click("to");
+  EXPECT_TRUE(Tree->PasteSelect());
+  Drag(Node("b"), Node("to"));
+  Drag(Node("d"), Node("to"), {ssCtrl});
+  std::filesystem::remove(Disk / "gone");
+  Tree->Refresh();
+  Restart();
+
+  EXPECT_THAT(Mappings(), ElementsAre("d=d", "c=to/c", "n=to/b/n", "m=to/a/m"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(MappingTest, DamagedEntriesAreSkippedWhateverTheStoredCount) {

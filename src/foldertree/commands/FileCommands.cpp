@@ -54,6 +54,7 @@ bool TFileCommands::Paste() {
   const TFolderPlace place = PlaceOf(target);
   const bool pasted = TKVTreeView::DoSHFileOp(
       FModel.Items.GetView(), FCutPending ? FO_MOVE : FO_COPY, FClipboardPaths, place.Path);
+  if (FCutPending) FModel.Maps.FollowMove(FClipboardPaths, place.Path);
   if (pasted) FClipboardPaths.clear();
   FModel.Refresher.Refresh();
   FSelection.Choose(FModel.Items.NodeAt(place));

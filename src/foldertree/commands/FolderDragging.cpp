@@ -63,7 +63,9 @@ void TFolderDragging::DropOn(const TTreeNode* target) {
   if (!target || paths.empty()) return;
   const TFileOperationKind operation =
       Screen().GetShiftState().Contains(ssCtrl) ? FO_COPY : FO_MOVE;
-  TKVTreeView::DoSHFileOp(FModel.Items.GetView(), operation, paths, DataOf(target).Path);
+  const AnsiString folder = DataOf(target).Path;
+  TKVTreeView::DoSHFileOp(FModel.Items.GetView(), operation, paths, folder);
+  if (operation == FO_MOVE) FModel.Maps.FollowMove(paths, folder);
   FModel.Refresher.Refresh();
 }
 

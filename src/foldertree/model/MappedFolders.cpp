@@ -1,5 +1,6 @@
 #include "foldertree/model/MappedFolders.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 
@@ -81,6 +82,23 @@ TFolderTreeError TMappedFolders::MapPath(const AnsiString& path, const AnsiStrin
 void TMappedFolders::Unmap(TTreeNode& mapping) {
   mapping.Delete();
   SaveMaps();
+}
+
+void TMappedFolders::FollowMove(const TStringList& sources, const AnsiString& folder) {
+  bool anyMoved = false;
+  for (const TNodeRef& mapping : FItems.GetMappings()) {
+    AnsiString& path = EditDataOf(*mapping).Path;
+    const auto source = std::ranges::find_if(
+        sources, [&](const AnsiString& moved) { return IsWithin(path, DelSlash(moved)); });
+    if (source == sources.end() || DirectoryExists(path)) continue;
+    const AnsiString moved = DelSlash(*source);
+    const AnsiString arrived =
+        AddSlash(folder) + ExtractFileName(moved) + path.substr(moved.size());
+    if (!DirectoryExists(arrived)) continue;
+    path = arrived;
+    anyMoved = true;
+  }
+  if (anyMoved) SaveMaps();
 }
 
 bool TMappedFolders::AddPath(const AnsiString& given, const AnsiString& name) {

@@ -15,6 +15,9 @@ class TMappedFolders {
   TFolderTreeError MapPath(const AnsiString& path, const AnsiString& name);
   // The folder on the disk stays.
   void Unmap(TTreeNode& mapping);
+  // After a move into `folder`: each mapped folder that has arrived there is found at its new
+  // path, also after a restart. One that is still in its old place, or gone, is left as it is.
+  void FollowMove(const TStringList& sources, const AnsiString& folder);
 
   void SaveMaps() const;
   // Skips the entries that are incomplete or whose folder is gone.
