@@ -155,21 +155,25 @@ class TOperationRun {
   bool Merge(const AnsiString& from, const AnsiString& to) {
     TStringList names = disk::NamesIn(from);
     // The merged folder hides what either folder hid, so the lists are joined without a question.
+    // They are joined first, so that what has arrived stays hidden when the user stops halfway.
+    bool complete = true;
     const bool joinsLists = HasHiddenList(from) && HasHiddenList(to);
-    if (joinsLists) std::erase(names, ExtractFileName(HiddenListOf(from)));
-    bool complete = ForEach(names, [&](const AnsiString& name) {
-      return Transfer(AddSlash(from) + name, AddSlash(to) + name);
-    });
     if (joinsLists) {
-      complete = ForEach({from},
-                         [&](const AnsiString&) {
-                           AddHiddenList(from, to);
-                           if (complete && RemovesSources()) disk::Remove(HiddenListOf(from));
-                           return true;
-                         }) &&
-                 complete;
+      std::erase(names, ExtractFileName(HiddenListOf(from)));
+      complete = ForEach({from}, [&](const AnsiString&) {
+        AddHiddenList(from, to);
+        return true;
+      });
     }
-    if (complete && RemovesSources()) disk::Remove(from);
+    complete = ForEach(names,
+                       [&](const AnsiString& name) {
+                         return Transfer(AddSlash(from) + name, AddSlash(to) + name);
+                       }) &&
+               complete;
+    if (complete && RemovesSources()) {
+      if (joinsLists) disk::Remove(HiddenListOf(from));
+      disk::Remove(from);
+    }
     return complete;
   }
 

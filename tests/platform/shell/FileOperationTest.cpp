@@ -286,6 +286,19 @@ TEST_F(FileOperationTest, MergedFoldersHideWhatEitherHidWithoutAQuestion) {
     if (kind == FO_COPY) expected.insert(source.begin(), source.end());
     EXPECT_EQ(Disk.List(), expected);
   }
+
+  // What arrived before the user stopped stays hidden.
+  fs::remove_all(Disk / "");
+  Disk.Make({{"d/.hidden", "a\n"}, {"d/a", "1"}, {"d/z", "2"}});
+  Disk.Make({{"to/d/.hidden", "b\n"}, {"to/d/z", "3"}});
+  Answers = {mrYes, mrCancel};
+  EXPECT_FALSE(Run(FO_MOVE, {"d"}, "to"));
+  EXPECT_THAT(Questions, ElementsAre("Merge Folders", "Replace File"));
+  EXPECT_EQ(Disk.List(), (Files{{"d/.hidden", "a\n"},
+                                {"d/z", "2"},
+                                {"to/d/.hidden", "b\na\n"},
+                                {"to/d/a", "1"},
+                                {"to/d/z", "3"}}));
 }
 
 TEST_F(FileOperationTest, DeletingAsksAndThenGoesToTheTrash) {
