@@ -32,6 +32,7 @@ void CopyLink(const AnsiString& from, const AnsiString& to) {
 template <typename TCall>
 std::optional<std::string> ReadWhole(TCall call) {
   for (ssize_t size; (size = call(nullptr, 0)) >= 0;) {
+    if (size == 0) return std::string();  // a buffer of no size would ask for the size again
     std::string bytes(size, '\0');
     size = call(bytes.data(), bytes.size());
     if (size >= 0) {
