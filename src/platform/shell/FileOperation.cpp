@@ -144,9 +144,10 @@ class TOperationRun {
 
   bool Place(const AnsiString& from, const AnsiString& to, TExisting existing) {
     if (RemovesSources() && disk::Rename(from, to, existing)) return true;
-    disk::TEntryCopier copier([this](const AnsiString& path, std::int64_t done, std::int64_t size) {
+    const auto progress = [this](const AnsiString& path, std::int64_t done, std::int64_t size) {
       ShowProgress(path, done, size);
-    });
+    };
+    disk::TEntryCopier copier(progress, RemovesSources());
     copier.Copy(from, to, existing);
     if (RemovesSources()) copier.RemoveOriginals();
     return true;

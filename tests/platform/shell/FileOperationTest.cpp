@@ -264,6 +264,21 @@ TEST_F(FileOperationTest, AMoveBetweenFileSystemsKeepsExtendedAttributesAndAcces
   EXPECT_THAT(before["plain"], IsEmpty()) << "nothing came from the folder it went into";
 }
 
+TEST_F(FileOperationTest, ACopyWithoutAccessListsTakesThoseOfTheFolderItGoesInto) {
+  Disk.Make({{"d/plain", "1"}, {"d/sub/", ""}, {"to/", ""}});
+  const AnsiString inherited = "setfacl -d -m u:nobody:rwx '" + Disk / "to" + "'";
+  ASSERT_EQ(std::system(inherited.c_str()), 0) << "setfacl is in the package acl";
+
+  EXPECT_TRUE(Run(FO_COPY, {"d"}, "to"));
+
+  EXPECT_THAT(AttributesOf(Disk / "to/d/plain"), ElementsAre(Key("system.posix_acl_access")));
+  for (const char* folder : {"", "sub"}) {
+    EXPECT_THAT(AttributesOf(Disk / "to/d/" + folder),
+                ElementsAre(Key("system.posix_acl_access"), Key("system.posix_acl_default")))
+        << folder;
+  }
+}
+
 TEST_F(FileOperationTest, AHiddenFileStaysHiddenUnderItsNewName) {
   Disk.Make({{".hidden", "a\n"}, {"a", "1"}, {"to/", ""}});
   EXPECT_TRUE(Run(FO_RENAME, {"a"}, "A"));

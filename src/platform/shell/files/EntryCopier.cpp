@@ -58,9 +58,9 @@ std::vector<std::string> ListExtendedAttributes(const AnsiString& path) {
   return list;
 }
 
-// The access lists among them. The copy has exactly the source's, and none that it took from the
-// folder it was made in.
-void CopyExtendedAttributes(const AnsiString& from, const AnsiString& to) {
+// The access lists among them. Those that the copy took from the folder it was made in go, when
+// asked, where the source has none.
+void CopyExtendedAttributes(const AnsiString& from, const AnsiString& to, bool dropsInherited) {
   const std::vector<std::string> names = ListExtendedAttributes(from);
   for (const std::string& name : names) {
     const std::optional<std::string> value = ReadWhole([&](char* buffer, size_t size) {
@@ -71,14 +71,17 @@ void CopyExtendedAttributes(const AnsiString& from, const AnsiString& to) {
     }
   }
   for (const char* inherited : {kAccessList, kDefaultAccessList}) {
-    if (std::ranges::find(names, inherited) == names.end()) lremovexattr(to.c_str(), inherited);
+    if (dropsInherited && std::ranges::find(names, inherited) == names.end()) {
+      lremovexattr(to.c_str(), inherited);
+    }
   }
 }
 
 // Many removable disks have no permissions or extended attributes to set, so a refusal is no
 // failure. User attributes need write access, so they come before the permissions.
-void CopyAttributes(const AnsiString& from, const struct stat& status, const AnsiString& to) {
-  CopyExtendedAttributes(from, to);
+void CopyAttributes(const AnsiString& from, const struct stat& status, const AnsiString& to,
+                    bool dropsInherited) {
+  CopyExtendedAttributes(from, to, dropsInherited);
   if (!S_ISLNK(status.st_mode)) chmod(to.c_str(), status.st_mode & ACCESSPERMS);
   const std::array times{status.st_atim, status.st_mtim};
   utimensat(AT_FDCWD, to.c_str(), times.data(), AT_SYMLINK_NOFOLLOW);
@@ -110,7 +113,7 @@ void TEntryCopier::CopyEntry(const AnsiString& from, const AnsiString& to) {
     case S_IFREG: CopyFile(from, to, status.st_size); break;
     default: Fail(from, "Devices, pipes and sockets cannot be copied");
   }
-  CopyAttributes(from, status, to);
+  CopyAttributes(from, status, to, FForMove);
   FOriginals.push_back({from, status});
 }
 

@@ -1,5 +1,5 @@
-// Copies one file, link or whole folder, with its permissions and dates. The copy appears complete
-// or not at all.
+// Copies one file, link or whole folder, with its permissions, extended attributes and dates. The
+// copy appears complete or not at all.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,10 @@ class TEntryCopier {
   using TProgress =
       std::function<void(const AnsiString& path, std::int64_t done, std::int64_t size)>;
 
-  explicit TEntryCopier(TProgress progress) : FProgress(std::move(progress)) {}
+  // For a move, the copies keep exactly the access lists of the originals. A plain copy of an
+  // entry that has none takes those that its new folder gives to what is made in it.
+  TEntryCopier(TProgress progress, bool forMove)
+      : FProgress(std::move(progress)), FForMove(forMove) {}
 
   void Copy(const AnsiString& from, const AnsiString& to, TExisting existing);
   // Makes the copy a move. Fails at the first original that has been written to or added to since
@@ -34,6 +37,7 @@ class TEntryCopier {
   void CopyFile(const AnsiString& from, const AnsiString& to, std::int64_t size);
 
   TProgress FProgress;
+  bool FForMove;
   AnsiString FTarget;
   std::vector<Original> FOriginals;  // each folder after what it holds
   std::vector<char> FBuffer;
