@@ -97,7 +97,9 @@ class TOperationRun {
     } else {
       const AnsiString to = TargetFor(from);
       if (!Transfer(from, to)) return false;
-      if (hidden) SetListedAsHidden(to, true);
+      if (hidden && !SetListedAsHidden(to, true)) {
+        disk::Fail(to, "It arrived, but it could not be hidden there");
+      }
     }
     if (hidden && RemovesSources()) SetListedAsHidden(from, false);
     return true;

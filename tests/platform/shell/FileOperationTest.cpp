@@ -284,6 +284,16 @@ TEST_F(FileOperationTest, AHiddenFileStaysHiddenUnderItsNewName) {
   EXPECT_TRUE(Run(FO_RENAME, {"a"}, "A"));
   EXPECT_TRUE(Run(FO_MOVE, {"A"}, "to"));
   EXPECT_EQ(Disk.List(), (Files{{"to/.hidden", "A\n"}, {"to/A", "1"}}));
+
+  // Where the new folder's list cannot be written, the move says so and the old line stays.
+  Disk.Make({{".hidden", "b\n"}, {"b", "2"}, {"jammed/.hidden/", ""}});
+  EXPECT_FALSE(Run(FO_MOVE, {"b"}, "jammed"));
+  EXPECT_THAT(Failure, HasSubstr("could not be hidden there"));
+  EXPECT_EQ(Disk.List(), (Files{{".hidden", "b\n"},
+                                {"jammed/.hidden/", ""},
+                                {"jammed/b", "2"},
+                                {"to/.hidden", "A\n"},
+                                {"to/A", "1"}}));
 }
 
 TEST_F(FileOperationTest, MergedFoldersHideWhatEitherHidWithoutAQuestion) {
