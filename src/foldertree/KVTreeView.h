@@ -17,7 +17,7 @@ enum TFolderTreeError {
   fteNothingToMap = 2,    // not exactly one item is selected, or the path is no good
   fteCaptionTaken = 3,    // by another mapped folder
   fteNothingToRename = 4,
-  fteBadName = 5,  // or, for MapPath, a caption that holds a separator
+  fteBadName = 5,  // or, for MapPath, a caption that is empty or holds a separator
 };
 
 class TKVTreeView : public TCustomTreeView {

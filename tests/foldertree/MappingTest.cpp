@@ -39,7 +39,9 @@ TEST_F(MappingTest, RefusalsAddNothing) {
     EXPECT_EQ(Tree->MapPath(path, "a"), 2) << path;
   }
   EXPECT_EQ(Tree->MapPath(Disk / "b", "a"), 3);
-  for (TTreeNode* node : {Node("f"), Mapped("a"), Root()}) EXPECT_FALSE(Tree->MapNode(node));
+  TTreeNode* drive = Tree->GetNodeAtPath(Disk.Outer("C"));
+  ASSERT_NE(drive, nullptr);
+  for (TTreeNode* node : {Node("f"), Mapped("a"), Root(), drive}) EXPECT_FALSE(Tree->MapNode(node));
   EXPECT_FALSE(Tree->MapSelected());
   EXPECT_THAT(TakeErrors(), IsEmpty());
 
@@ -59,7 +61,7 @@ TEST_F(MappingTest, OnlyFoldersAreMappedAndACaptionCannotHoldASeparator) {
   for (const char* path : {"f", "dangling", "to file"}) {
     EXPECT_EQ(Tree->MapPath(Disk / path, path), 2) << path;
   }
-  EXPECT_EQ(Tree->MapPath(Disk / "a", "x/y"), 5);
+  for (const char* caption : {"x/y", ""}) EXPECT_EQ(Tree->MapPath(Disk / "a", caption), 5);
   EXPECT_EQ(Tree->MapPath(Disk / "to a", "Linked"), 0);
   EXPECT_THAT(TakeErrors(), IsEmpty());
 

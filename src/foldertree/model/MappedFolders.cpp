@@ -23,9 +23,9 @@ bool CanBeMapped(const AnsiString& path) {
   return DirectoryExists(path) && !IsVolumeRoot(GetVolumes(), path);
 }
 
-// Paths in the tree are made of captions, so a caption cannot hold the separator.
+// Paths in the tree are made of captions, so a caption must be a whole part of one.
 bool IsUsableCaption(const AnsiString& name) {
-  return name.find(kPathSeparator) == AnsiString::npos;
+  return !name.empty() && name.find(kPathSeparator) == AnsiString::npos;
 }
 
 // Goes by the values that are there, since the stored count may be anything.
@@ -57,8 +57,10 @@ bool TMappedFolders::MapSelected() {
   return false;
 }
 
+// A drive is not mapped, since its mapping could not be read back.
 bool TMappedFolders::MapNode(TTreeNode* node) {
-  if (IsMapping(node) || FItems.IsRoot(node) || !DataOf(node).IsDirectory) return false;
+  const NodeData& data = DataOf(node);
+  if (IsMapping(node) || FItems.IsRoot(node) || !data.IsDirectory || data.IsDrive) return false;
   if (FItems.MappingNamed(node->GetText())) {
     FItems.ReportError(fteCaptionTaken);
     return false;
