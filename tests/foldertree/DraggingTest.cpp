@@ -31,6 +31,9 @@ TEST_F(DraggingTest, ADropMovesTheWholeSelectionOrCopiesItWithCtrl) {
 TEST_F(DraggingTest, BetweenFileSystemsADragAndAPasteCopyWithWhatTheyCarry) {
   const AnsiString other = AddOtherDrive();
   if (other.empty()) GTEST_SKIP() << "needs two file systems";
+  if (!Sandbox::KeepsUserAttributes(Disk.Outer("C")) || !Sandbox::KeepsUserAttributes(other)) {
+    GTEST_SKIP() << "needs user attributes on both file systems";
+  }
   const Files taken{{"a/m/f", "1"}, {"b", "2"}};
   Disk.Make(taken);
   ASSERT_EQ(setxattr((Disk / "b").c_str(), "user.origin", "scanner", 7, 0), 0);

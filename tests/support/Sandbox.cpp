@@ -1,6 +1,7 @@
 #include "support/Sandbox.h"
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <csignal>
 #include <fstream>
@@ -61,6 +62,14 @@ AnsiString Sandbox::GetOtherFileSystem() {
   const bool apart = stat(Outer("C").c_str(), &here) == 0 &&
                      stat(FOther->GetPath().c_str(), &there) == 0 && here.st_dev != there.st_dev;
   return apart ? FOther->GetPath().string() : AnsiString();
+}
+
+bool Sandbox::KeepsUserAttributes(const AnsiString& folder) {
+  const AnsiString probe = folder + "/.attribute probe";
+  MakeFiles(folder, {{".attribute probe", ""}});
+  const bool kept = setxattr(probe.c_str(), "user.probe", "1", 1, 0) == 0;
+  std::filesystem::remove(probe);
+  return kept;
 }
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {

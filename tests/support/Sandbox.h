@@ -35,6 +35,9 @@ class Sandbox {
   // An empty folder, in memory, on another file system than drive C. Empty when the machine has no
   // other to give.
   AnsiString GetOtherFileSystem();
+  // Whether the file system of the folder keeps user attributes; not every kernel's memory one
+  // does.
+  static bool KeepsUserAttributes(const AnsiString& folder);
 
   std::vector<TVolume> Drives;
 

@@ -242,6 +242,9 @@ std::map<AnsiString, AnsiString> AttributesOf(const AnsiString& path) {
 TEST_F(FileOperationTest, AMoveBetweenFileSystemsKeepsExtendedAttributesAndAccessLists) {
   const AnsiString other = Disk.GetOtherFileSystem();
   if (other.empty()) GTEST_SKIP() << "needs two file systems";
+  if (!Sandbox::KeepsUserAttributes(Disk.Outer("C")) || !Sandbox::KeepsUserAttributes(other)) {
+    GTEST_SKIP() << "needs user attributes on both file systems";
+  }
   Disk.Make({{"d/f", "1"}, {"d/plain", "2"}, {"d/sub/g", "3"}, {"d/link", "-> f"}});
   ASSERT_EQ(setxattr((Disk / "d/f").c_str(), "user.origin", "scanner", 7, 0), 0);
   ASSERT_EQ(setxattr((Disk / "d/sub").c_str(), "user.note", "", 0, 0), 0);
