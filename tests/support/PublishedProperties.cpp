@@ -117,15 +117,13 @@ void ExpectSurvivesHostileValues(const TClassInfo& controlClass,
 
 void ExpectSurvivesFormFile(const TClassInfo& componentClass, const TStringList& overridden) {
   RegisterClass(componentClass);
-  for (const TProperty& property : componentClass.Properties) {
-    if (!property.Set || std::ranges::count(overridden, property.Name) > 0) continue;
+  using Choice = std::function<std::optional<TValue>(const TValue& placed)>;
+  const auto expectRoundTrip = [&](const TProperty& property, const Choice& choose) {
     TForm written(nullptr);
     TComponent& before = Place(componentClass, written);
-    const std::optional<TValue> other = OtherValue(property, property.Get(before));
-    if (!other) continue;
-    property.Set(before, *other);
-    // A declared default is never stored, even where the constructor gives another value.
-    if (property.Get(before) == property.Default) continue;
+    const std::optional<TValue> value = choose(property.Get(before));
+    if (!value) return;
+    property.Set(before, *value);
 
     TForm read(nullptr);
     ReadForm(read, WriteForm(written), "written.json");
@@ -134,5 +132,16 @@ void ExpectSurvivesFormFile(const TClassInfo& componentClass, const TStringList&
     EXPECT_TRUE(property.Get(*after) == property.Get(before))
         << componentClass.Name << '.' << property.Name << " changed in\n"
         << WriteForm(written);
+  };
+
+  TComponent owner(nullptr);
+  const TComponent& fresh = *owner.Adopt(componentClass.Construct(&owner));
+  for (const TProperty& property : componentClass.Properties) {
+    if (!property.Set || std::ranges::count(overridden, property.Name) > 0) continue;
+    expectRoundTrip(property, [&](const TValue& placed) { return OtherValue(property, placed); });
+    // The declared default, on a property that a new component gives another value.
+    if (property.Default && *property.Default != property.Get(fresh)) {
+      expectRoundTrip(property, [&](const TValue&) { return property.Default; });
+    }
   }
 }

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "platform/core/Exception.h"
@@ -165,7 +166,7 @@ class TFormReader {
 
 class TFormWriter {
  public:
-  explicit TFormWriter(const TComponent& root) : FRoot(root) {}
+  explicit TFormWriter(const TComponent& root) : FRoot(root), FFresh(nullptr) {}
 
   QJsonObject Write(const TComponent& component) const {
     QJsonObject json{{"class", ToQt(component.GetClass().Name)}};
@@ -181,16 +182,27 @@ class TFormWriter {
   }
 
  private:
+  // A value is left out only where reading would give it back: where it is the declared default
+  // and also the value that a new component starts with.
   QJsonObject WriteProperties(const TComponent& component) const {
+    const TComponent* fresh = GetFresh(component.GetClass());
     QJsonObject json;
     for (const TProperty& property : component.GetClass().Properties) {
       if (!property.Set || (property.IsStored && !property.IsStored(component))) continue;
       const TValue value = property.Get(component);
-      if (value != property.Default) {
+      if (value != property.Default || (fresh && value != property.Get(*fresh))) {
         json.insert(ToQt(property.Name), ValueToJson(property, value, FRoot));
       }
     }
     return json;
+  }
+
+  // One new component of each class that can be constructed; none for a form's own class.
+  const TComponent* GetFresh(const TClassInfo& info) const {
+    if (!info.Construct) return nullptr;
+    auto [entry, added] = FFreshOnes.try_emplace(&info, nullptr);
+    if (added) entry->second = FFresh.Adopt(info.Construct(&FFresh));
+    return entry->second;
   }
 
   // Components that nest nowhere, such as timers, stand directly below the root.
@@ -208,6 +220,8 @@ class TFormWriter {
   }
 
   const TComponent& FRoot;
+  mutable TComponent FFresh;  // owns the new components
+  mutable std::map<const TClassInfo*, const TComponent*> FFreshOnes;
 };
 
 void ReadForm(TComponent& root, std::string_view text, std::string_view fileName) {

@@ -20,5 +20,6 @@ void ReadForm(TComponent& root, std::string_view text, std::string_view fileName
 // Reads the resource "forms/<name>.json". A form calls this first in its constructor.
 void ReadFormResource(TComponent& root, std::string_view name);
 
-// Holds the components that `root` owns, and the properties that differ from their defaults.
+// Holds the components that `root` owns, and each property that differs from its declared default
+// or from the value with which a new component starts.
 AnsiString WriteForm(const TComponent& root);
