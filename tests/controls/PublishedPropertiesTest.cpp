@@ -38,7 +38,6 @@ TEST_P(SkinnedControl, SurvivesHostileValues) { ExpectSurvivesHostileValues(GetP
 
 TEST_P(SkinnedControl, SurvivesAFormFile) {
   TStringList setByLoading;
-  if (GetParam() == TResizerPanel::Class) setByLoading = {"Active"};
   if (GetParam() == TKVGradLabel::Class) setByLoading = {"Width", "Height"};  // by AutoSize
   ExpectSurvivesFormFile(GetParam()(), setByLoading);
 }

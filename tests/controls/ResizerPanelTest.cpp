@@ -95,7 +95,7 @@ TEST_F(ResizerPanelTest, LetsTheHostKeepAChildsPlaceOrSize) {
 }
 
 TEST_F(ResizerPanelTest, StartsWithItsFormAndRestsWhileInactiveOrDesigned) {
-  ReadForm(Panel, R"({"class": "TResizerPanel", "properties": {"Active": false}})", "panel.json");
+  ReadForm(Panel, R"({"class": "TResizerPanel"})", "panel.json");
   ASSERT_TRUE(Panel.Active);
   Panel.SetSize({800, 600});
   EXPECT_EQ(Child.GetBoundsRect(), kDoubled);
@@ -105,6 +105,17 @@ TEST_F(ResizerPanelTest, StartsWithItsFormAndRestsWhileInactiveOrDesigned) {
   Panel.Active = true;
   Panel.SetDesigning(true);
   Panel.SetSize({400, 300});
+  EXPECT_EQ(Child.GetBoundsRect(), kDoubled);
+}
+
+TEST_F(ResizerPanelTest, KeepsTheActiveThatItsFormGivesAndTheDesignForLater) {
+  ReadForm(Panel, R"({"class": "TResizerPanel", "properties": {"Active": false}})", "panel.json");
+  EXPECT_FALSE(Panel.Active);
+  Panel.SetSize({40, 30});
+  EXPECT_EQ(Child.GetBoundsRect(), kDesigned);
+
+  Panel.Active = true;
+  Panel.SetSize({800, 600});
   EXPECT_EQ(Child.GetBoundsRect(), kDoubled);
 }
 

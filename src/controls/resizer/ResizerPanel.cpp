@@ -49,7 +49,7 @@ TResizerPanel::TResizerPanel(TComponent* owner) : TPanel(owner) { SetParentFont(
 const TClassInfo& TResizerPanel::Class() {
   using T = TResizerPanel;
   static const TClassInfo info = Publish<T>("TResizerPanel", TPanel::Class())
-                                     .Field("Active", &T::Active, true)
+                                     .Property("Active", &T::GetActive, &T::SetActive, true)
                                      .Field("AllowChanges", &T::AllowChanges, false)
                                      .Field("OnManualResize", &T::OnManualResize)
                                      .Field("OnCanChildResize", &T::OnCanChildResize);
@@ -62,10 +62,19 @@ double TResizerPanel::RoundNumber(double value, double precision) {
   return precision * below + (quotient - below <= 0.5 ? 0 : precision);
 }
 
+// A form that says nothing of Active leaves it set, as Initialize does.
 void TResizerPanel::Loaded() {
   const TWeak<TControl> alive(this);
   TPanel::Loaded();
-  if (alive) Initialize();
+  if (!alive) return;
+  const std::optional<bool> read = std::exchange(FActiveRead, std::nullopt);
+  Initialize();
+  if (read) Active = *read;
+}
+
+void TResizerPanel::SetActive(bool active) {
+  Active = active;
+  if (IsLoading()) FActiveRead = active;
 }
 
 void TResizerPanel::Initialize() {

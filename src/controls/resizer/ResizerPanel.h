@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "controls/resizer/ControlData.h"
 #include "platform/widgets/Panel.h"
@@ -18,8 +19,9 @@ class TResizerPanel : public TPanel {
   static const TClassInfo& Class();
   const TClassInfo& GetClass() const override { return Class(); }
 
-  // Takes the present geometry as the design, and sets Active. Loading a form does this. Controls
-  // that come later, or move to another parent, are left alone until the next time.
+  // Takes the present geometry as the design, and sets Active. Loading a form does this, but keeps
+  // an Active that the form gives. Controls that come later, or move to another parent, are left
+  // alone until the next time.
   void Initialize();
   void ClearAll() { FDesign.reset(); }
   // Takes a descendant's present geometry as its design; given the panel, that of all.
@@ -42,6 +44,9 @@ class TResizerPanel : public TPanel {
   // The nearest multiple of the precision; an exact half goes down.
   static double RoundNumber(double value, double precision);
 
+  bool GetActive() const { return Active; }
+  void SetActive(bool active);
+
   bool Active = false;
   bool AllowChanges = false;  // stored and streamed only
 
@@ -60,6 +65,7 @@ class TResizerPanel : public TPanel {
 
   // Shared, so that a handler may call Initialize while the old entries are being walked.
   std::shared_ptr<Entries> FDesign;
+  std::optional<bool> FActiveRead;  // what the form being read gives
   TSize FDesignSize;
   float FWidthRatio = 1;
   float FHeightRatio = 1;
