@@ -149,6 +149,7 @@ void TKVGradButton::DrawFocusRect(TBitmap* bitmap) const {
 }
 
 void TKVGradButton::Click() {
+  if (!GetEnabled()) return;
   if (TForm* form = GetParentForm(this)) form->SetModalResult(ModalResult);
   TCustomControl::Click();
 }

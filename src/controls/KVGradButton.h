@@ -58,7 +58,7 @@ class TKVGradButton : public TCustomControl {
   void BuildBmpDisabled(TBitmap* bitmap) const { BuildBmp(Look::Disabled, bitmap); }
   void DrawCaption(TBitmap* bitmap, const AnsiString& text, TColor shadow, TColor textColor) const;
 
-  // A disabled button is clicked too, so a handler has to test Enabled.
+  // Hands the modal result to the form, and fires OnClick. A disabled button does neither.
   void Click() override;
 
   TModalResult ModalResult = mrNone;
@@ -72,7 +72,7 @@ class TKVGradButton : public TCustomControl {
   void WMSetFocus() override;
   void WMKillFocus() override;
   void WMEraseBkgnd() override {}
-  // The window stays enabled, and keeps the focus and the mouse input.
+  // The window stays enabled, and keeps the focus and the mouse input, but no click.
   void CMEnabledChanged() override { Paint(); }
   void CMTextChanged() override { RebuildLooks(); }
   void CMFontChanged() override { RebuildLooks(); }

@@ -76,14 +76,19 @@ TEST_F(GradButtonTest, IsClickedByNothingButTheLeftButtonReleasedOnIt) {
   EXPECT_EQ(Clicks, 0);
 }
 
-TEST_F(GradButtonTest, KeepsItsStateAndStillClicksWhileDisabled) {
+TEST_F(GradButtonTest, KeepsItsStateButIsNotClickedWhileDisabled) {
+  Button.ModalResult = mrOk;
   MoveMouse(Button, kInside);
   Button.SetEnabled(false);
   EXPECT_EQ(ShownLook(), kDisabled);
   ClickMouse(Button, kInside);
+  Button.SetFocus();
+  PressKey(vkSpace);
+  PressKey(vkReturn);
   MoveMouse(Button, kOutside);
   EXPECT_EQ(ShownLook(), kDisabled);
-  EXPECT_EQ(Clicks, 1);
+  EXPECT_EQ(Clicks, 0);
+  EXPECT_EQ(Form.GetModalResult(), mrNone);
 
   Button.SetEnabled(true);
   EXPECT_EQ(ShownLook(), kOver);
