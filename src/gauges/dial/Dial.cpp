@@ -69,10 +69,11 @@ void TDial::SetHHMult(double depth) {
   if (!std::isnan(depth)) SetAndRedraw(FSettings.Sizes.HalfRect, depth);
 }
 
+// A form's height keeps its sign, as FinishLoading records it: the form may show before that.
 void TDial::SetDialFont(TDialFont& field, const TFont& font) {
   field.Font = font;
   if (const double area = MeasureResizeArea(); area != 0) {
-    field.Ratio = std::fabs(font.Height) / area;
+    field.Ratio = (FControl.IsLoading() ? font.Height : std::fabs(font.Height)) / area;
   }
   RedrawGauge();
 }

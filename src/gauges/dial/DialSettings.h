@@ -18,7 +18,7 @@ struct TDialFont {
 
   TFont ScaledTo(double resizeArea) const {
     TFont scaled = Font;
-    scaled.Height = AddHalfAndTruncate(resizeArea * Ratio);
+    scaled.Height = Round(resizeArea * Ratio);  // so that a negative height comes back too
     return scaled;
   }
 };

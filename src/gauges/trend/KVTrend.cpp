@@ -63,10 +63,9 @@ void TKVTrend::RecordRatio(const TFont& font) {
   ratio = static_cast<double>(font.Height) / GetShorterSide();
 }
 
-// A negative height comes out a pixel smaller, as on the dials.
 void TKVTrend::WMSize() {
-  FLook.LabelValueFont.Height = AddHalfAndTruncate(GetShorterSide() * FLabelFontRatio);
-  FLook.TitleFont.Height = AddHalfAndTruncate(GetShorterSide() * FTitleFontRatio);
+  FLook.LabelValueFont.Height = Round(GetShorterSide() * FLabelFontRatio);
+  FLook.TitleFont.Height = Round(GetShorterSide() * FTitleFontRatio);
   DrawMainGauge();
 }
 

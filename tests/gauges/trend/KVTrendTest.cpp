@@ -182,7 +182,7 @@ TEST_F(TrendTest, ItsFontsFollowItsSize) {
   Trend.SetSize({0, 0});
   Trend.SetSize({300, 160});
   EXPECT_EQ(Trend.GetLabelValueFont().Height, 15);
-  EXPECT_EQ(Trend.GetTitleFont().Height, -5);
+  EXPECT_EQ(Trend.GetTitleFont().Height, -6);
 }
 
 TEST_F(TrendTest, MovesOnlyWhenToldToAndThenFreely) {
