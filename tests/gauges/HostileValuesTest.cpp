@@ -10,6 +10,7 @@
 #include "gauges/ellipse/KVEllipseBar.h"
 #include "gauges/trend/KVTrend.h"
 #include "gauges/trend/KVTrendLite.h"
+#include "platform/ui/model/FormFile.h"
 #include "support/PublishedProperties.h"
 #include "support/UiTest.h"
 
@@ -45,5 +46,41 @@ TYPED_TEST(GaugeOrEditorTest, SurvivesHostileValues) {
 }
 
 TYPED_TEST(GaugeOrEditorTest, SurvivesAFormFile) { ExpectSurvivesFormFile(TypeParam::Class()); }
+
+// What a gauge rounds, such as a font's height to its size or a chart's window to whole steps,
+// comes back from a form file as the gauge wrote it.
+TYPED_TEST(GaugeOrEditorTest, ReadsWhatItWroteAsItWasWritten) {
+  const TClassInfo& info = TypeParam::Class();
+  RegisterClass(info);
+  std::vector<const TProperty*> rounded;
+  AnsiString properties;
+  for (const TProperty& property : info.Properties) {
+    const bool height = property.Name.ends_with("Font.Height");
+    if (!height && property.Name != "Seconds") continue;
+    rounded.push_back(&property);
+    properties +=
+        (properties.empty() ? "\"" : ", \"") + property.Name + (height ? "\": -24" : "\": 14.1");
+  }
+  AnsiString text = R"({"class": "TForm", "children": [{"class": ")" + info.Name +
+                    R"(", "name": "Subject", "properties": {)" + properties + "}}]}";
+
+  std::vector<TValue> first;
+  for (int round = 0; round < 4; ++round) {
+    TForm form(nullptr);
+    form.Show();
+    ReadForm(form, text, "Subject.json");
+    const TComponent& subject = *form.FindComponent("Subject");
+    for (std::size_t index = 0; index < rounded.size(); ++index) {
+      const TValue value = rounded[index]->Get(subject);
+      const AnsiString& name = rounded[index]->Name;
+      if (round == 0) first.push_back(value);
+      EXPECT_TRUE(value == first[index]) << name << " in round " << round;
+      if (name.ends_with("Height")) {
+        EXPECT_EQ(std::get<std::int64_t>(value), -24) << name << " in round " << round;
+      }
+    }
+    text = WriteForm(form);
+  }
+}
 
 }  // namespace

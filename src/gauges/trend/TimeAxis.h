@@ -13,7 +13,8 @@ struct TTimeAxis {
   double Seconds = 60;
 };
 
-// The axis for a window of at least this length: a whole number of round steps.
+// The axis for a window of at least this length: a whole number of round steps, and a length that
+// this gives again.
 TTimeAxis Scale_Line(double seconds, TPrecision narrow);
 
 struct TTimeWindow {

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "gauges/trend/TimeAxis.h"
 
 TEST(TimeAxisTest, RoundsTheWindowUpToWholeSteps) {
   const struct {
     double Asked, Step, Seconds;
-  } cases[] = {{60, 10, 60}, {45, 10, 50},  {100, 20, 100}, {7, 2, 8},   {14.1, 2, 16},
+  } cases[] = {{60, 10, 60}, {45, 10, 50},  {100, 20, 100}, {7, 2, 8},   {14.1, 5, 20},
                {6, 1, 6},    {3, 0.5, 3.0}, {0, 2, 0},      {NAN, 2, 0}, {-5, 10, 0}};
   for (const auto& row : cases) {
     const TTimeAxis axis = Scale_Line(row.Asked, DoublePrecision);
@@ -26,16 +27,27 @@ TEST(TimeAxisTest, ARoundingErrorAddsNoStep) {
   }
 }
 
+// 14.1 seconds would be 8 steps of 2, but 16 seconds are 4 steps of 5.
+TEST(TimeAxisTest, GivesAnAxisWhoseLengthGivesItAgain) {
+  for (TPrecision narrow : {DoublePrecision, SinglePrecision}) {
+    std::vector<double> asked{1e300, 1.7e308};
+    for (double seconds = 0.001; seconds < 1e9; seconds *= 1.0137) asked.push_back(seconds);
+    for (double seconds : asked) {
+      const TTimeAxis axis = Scale_Line(seconds, narrow);
+      const TTimeAxis again = Scale_Line(axis.Seconds, narrow);
+      ASSERT_EQ(std::tie(again.Step, again.Divisions, again.Seconds),
+                std::tie(axis.Step, axis.Divisions, axis.Seconds))
+          << seconds;
+    }
+  }
+}
+
 TEST(TimeAxisTest, TheWindowScrollsWithTheNewestSample) {
   const struct {
     double Seconds, Newest, Padding, Start, FirstLabel, LastLabel;
   } cases[] = {
-      {60, 30, 0, 0, 0, 60},
-      {60, 100, 0, 40, 40, 100},
-      {60, 95, 0, 35, 40, 100},
-      {60, 100, 10, 50, 50, 110},
-      {60, 50, 10, 0, 0, 60},
-      {14.1, 117, 0, 101, 102, 118},  // 16 seconds asked for outright would get another step
+      {60, 30, 0, 0, 0, 60},      {60, 100, 0, 40, 40, 100}, {60, 95, 0, 35, 40, 100},
+      {60, 100, 10, 50, 50, 110}, {60, 50, 10, 0, 0, 60},    {14.1, 117, 0, 97, 100, 120},
   };
   for (const auto& row : cases) {
     const TTimeWindow window = PlaceTimeWindow(Scale_Line(row.Seconds, DoublePrecision), row.Newest,
