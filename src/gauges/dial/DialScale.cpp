@@ -13,18 +13,25 @@ namespace {
 constexpr double kDangerShare = 0.1;    // of the maximum
 constexpr double kCautionShare = 0.15;  // of the scale
 
-// The danger zone lowers a negative maximum, unless that would leave nothing of the range.
+// The danger zone lies beyond the maximum, away from the minimum, whatever the maximum's sign.
 double ScaleTop(const TDialScaleRequest& request) {
   if (!request.WithDangerZone) return request.MaximumValue;
-  const double zone = request.MaximumValue * kDangerShare;
-  const double top = request.MaximumValue + zone;
-  return top > request.MinimumValue ? top : request.MaximumValue + std::abs(zone);
+  return request.MaximumValue + std::abs(request.MaximumValue) * kDangerShare;
+}
+
+// The quotient rounded up unless it is at most 0.00001 beyond a whole number, as rnd_div rounds a
+// top that is not negative. Away from zero would take a negative top below the maximum.
+double RoundUpQuotient(double dividend, double divisor) {
+  if (dividend >= 0) return rnd_div(dividend, divisor);
+  double whole = 0;
+  const double fraction = std::modf(dividend / divisor, &whole);
+  return fraction <= -1 + 0.00001 ? whole - 1 : whole;
 }
 
 TDialScale ScaleWithStep(const TDialScaleRequest& request, const TDialStep& step) {
   TDialScale scale{.Sweep = request.Sweep, .Step = step, .MaximumValue = request.MaximumValue};
   scale.LoEndVal = rnd_div(request.MinimumValue, step.Size) * step.Size;
-  scale.HiDangerEndVal = rnd_div(ScaleTop(request), step.Size) * step.Size;
+  scale.HiDangerEndVal = RoundUpQuotient(ScaleTop(request), step.Size) * step.Size;
   if (scale.HiDangerEndVal <= scale.LoEndVal) scale.HiDangerEndVal = scale.LoEndVal + step.Size;
 
   const auto extentOf = [&](double value) {
@@ -58,8 +65,10 @@ TDialScale CalcStep(const TDialScaleRequest& request) {
   TDialScale scale = ChooseStep(request);
   const double caution = (scale.HiDangerEndVal - scale.LoEndVal) * kCautionShare;
   const double minor = scale.Step.MinorSize();
-  scale.HiCautionBegin =
-      rnd_div(scale.MaximumValue - caution - scale.LoEndVal, minor) * minor + scale.LoEndVal;
+  // A range that is narrow beside its danger zone would have the caution begin before the scale.
+  scale.HiCautionBegin = std::max(
+      rnd_div(scale.MaximumValue - caution - scale.LoEndVal, minor) * minor + scale.LoEndVal,
+      scale.LoEndVal);
   return scale;
 }
 

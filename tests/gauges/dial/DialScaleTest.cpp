@@ -40,8 +40,9 @@ TEST(DialScale, TakesTheSmallestStepWhoseLabelsFit) {
       {"fine steps", ScaleOf(0, 150, false), 10, 0, 150},
       {"coarse steps", ScaleOf(0, 150, false, kCoarseDialSteps), 20, 0, 160},
       {"nothing fits", ScaleOf(0, 20'200, false), 1000, 0, 20'500},
-      {"negative maximum", ScaleOf(-100, -50, true), 5, -100, -55},
+      {"negative maximum", ScaleOf(-100, -50, true), 5, -100, -45},
       {"negative maximum near the minimum", ScaleOf(-105, -100, true), 1, -105, -90},
+      {"negative maximum between steps", ScaleOf(-10, -5.3, false), 0.5, -10, -5},
       {"empty range", ScaleOf(3, 3, false), 0.01, 3, 3.01},
   };
   for (const auto& [name, scale, step, low, high] : cases) {
@@ -50,6 +51,22 @@ TEST(DialScale, TakesTheSmallestStepWhoseLabelsFit) {
     EXPECT_DOUBLE_EQ(scale.LoEndVal, low);
     EXPECT_DOUBLE_EQ(scale.HiDangerEndVal, high);
   }
+}
+
+TEST(DialScale, EndsAtOrBeyondItsMaximumAndBeginsCautionOnIt) {
+  const std::pair<double, double> ranges[] = {{-10, -5},    {-7.3, -0.4}, {-1005, -1000},
+                                              {1000, 1005}, {0, 8},       {-3, 2.7}};
+  for (const auto& [minimum, maximum] : ranges) {
+    for (bool withDangerZone : {false, true}) {
+      SCOPED_TRACE(testing::Message() << minimum << " to " << maximum << ", " << withDangerZone);
+      const TDialScale scale = ScaleOf(minimum, maximum, withDangerZone);
+      EXPECT_EQ(scale.Confine(maximum), maximum);
+      EXPECT_LE(scale.Value2Angle(maximum), scale.Sweep.End);
+      EXPECT_GE(scale.HiCautionBegin, scale.LoEndVal);
+      EXPECT_LE(scale.HiCautionBegin, maximum);
+    }
+  }
+  EXPECT_DOUBLE_EQ(ScaleOf(-10, -5, true).HiDangerEndVal, -4.5);
 }
 
 TEST(DialScale, BeginsCautionOnAMinorTick) {

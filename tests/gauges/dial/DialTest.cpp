@@ -147,9 +147,24 @@ TYPED_TEST(AnyDialTest, DrawsNoDangerZoneOnAScaleThatEndsAtItsMaximum) {
   auto& dial = this->Gauge;
   dial.SetAutoNdlChg(false);
   dial.SetMinValue(-100);
-  for (double maximum : {0, -50}) {
-    dial.SetMaxValue(maximum);
-    EXPECT_EQ(CountPixels(dial.Snapshot(), clRed), 0) << maximum;
+  dial.SetMaxValue(0);
+  EXPECT_EQ(CountPixels(dial.Snapshot(), clRed), 0);
+}
+
+// The danger zone then lies above the maximum, as on a positive range.
+TYPED_TEST(AnyDialTest, ShowsEveryValueOfANegativeRangeAndNothingBeyondItsScale) {
+  auto& dial = this->Gauge;
+  dial.SetMinValue(-10);
+  dial.SetMaxValue(-5);
+  dial.SetValue(-5);
+  EXPECT_EQ(dial.GetDisplayValue(), -5);
+  EXPECT_GT(dial.GetScale().HiDangerEndVal, -5);
+  EXPECT_GT(CountPixels(dial.Snapshot(), clRed), 0);
+
+  const double beyond = dial.GetScale().Sweep.End + 6;
+  for (int radius = 10; radius < dial.GetGeometry().OutRadius; radius += 2) {
+    const TColor color = dial.Snapshot().GetPixel(dial.GetGeometry().PointAt(radius, beyond));
+    EXPECT_TRUE(color != clYellow && color != clRed) << radius;
   }
 }
 
