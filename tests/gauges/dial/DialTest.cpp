@@ -310,6 +310,40 @@ TEST_F(DialTest, TheSecondStandAloneDialHasADangerSectorAndTurnedLabels) {
     EXPECT_GT(label.Height(), 3 * label.Width() / 2);
     EXPECT_NEAR(label.Center().Y, 200, 3);
   }
+
+  // Centred on its tick with its tops against the rim, "100" can only read upwards, and "200"
+  // downwards.
+  const int rim = dial.GetGeometry().OutRadius;
+  const int depth = MeasureText(dial.GetLabelValueFont(), "100").Height;
+  const TRect low = BoundsOfColor(dial.Snapshot(), clLime, TRect{0, 160, 60, 240});
+  const TRect high = BoundsOfColor(dial.Snapshot(), clLime, TRect{340, 160, 400, 240});
+  EXPECT_GE(low.Left, 200 - rim - 1);
+  EXPECT_LE(low.Right, 200 - rim + depth);
+  EXPECT_LE(high.Right, 200 + rim + 1);
+  EXPECT_GE(high.Left, 200 + rim - depth);
+}
+
+// The sector reaches the ticks less the height of a label; the ticks move in by their label's
+// height and meet from either side.
+TEST_F(DialTest, TheSecondStandAloneDialPullsItsSectorAndTicksInFromItsRim) {
+  auto& dial = Place<TKVGaugeTwo>({0, 0, 400, 400});
+  dial.SetClrVlTic(clAqua);
+  const TDialGeometry& geometry = dial.GetGeometry();
+  const TFont& font = dial.GetLabelValueFont();
+  ASSERT_EQ(dial.GetScale().Step.Size, 1);
+
+  const int sector = geometry.TickRadius - MeasureText(font, "XXX").Height;
+  EXPECT_EQ(ColorAt(dial, sector - 2, 8.45), clRed);
+  EXPECT_EQ(ColorAt(dial, sector + 2, 8.45), clBlack);
+
+  const int meet = geometry.ArcRadius - MeasureText(font, "3").Height;
+  const int inset = geometry.ArcRadius - meet;
+  EXPECT_EQ(ColorAt(dial, meet - 2, 3), clAqua);
+  EXPECT_EQ(ColorAt(dial, geometry.MidRadius - inset + 1, 3), clAqua);
+  EXPECT_EQ(ColorAt(dial, meet + 3, 3), clBlack);
+  EXPECT_EQ(ColorAt(dial, meet + 2, 3.5), clAqua);
+  EXPECT_EQ(ColorAt(dial, geometry.TickRadius - inset - 1, 3.5), clAqua);
+  EXPECT_EQ(ColorAt(dial, meet - 3, 3.5), clBlack);
 }
 
 }  // namespace

@@ -103,6 +103,27 @@ TEST_F(StandAloneDialTest, OnlyTheBandMovesIt) {
   EXPECT_EQ(DragsEnded, 1);
 }
 
+// As on a monitor left of and above the first one.
+TEST_F(StandAloneDialTest, ResolvesAHitAtNegativeScreenCoordinates) {
+  Dial.SetShowBorder(true);
+  Dial.SetBoundsRect(kStart.Offset(TPoint{-700, -700} - Form.ClientToScreen({})));
+  ASSERT_LT(Dial.ClientToScreen(kBottomGrip).Y, 0);
+  const struct {
+    TPoint Point;
+    THitTest Result;
+    TCursor Cursor;
+  } cases[] = {{kLeftGrip, HTCLIENT, crSizeWE},
+               {kBottomGrip, HTCLIENT, crSizeNS},
+               {kBand, HTCAPTION, crSizeNS},
+               {kFace, HTCLIENT, crArrow}};
+  for (const auto& [point, result, cursor] : cases) {
+    TWMNCHitTest message{Dial.ClientToScreen(point)};
+    Dial.Dispatch(message);
+    EXPECT_EQ(message.Result, result) << point.X << ", " << point.Y;
+    EXPECT_EQ(Screen().GetCursor(), cursor) << point.X << ", " << point.Y;
+  }
+}
+
 TEST_F(StandAloneDialTest, AnActiveBorderShowsWhileThePointerIsOverIt) {
   Dial.SetBorderActive(true);
   Dial.SetClrCaption(clLime);

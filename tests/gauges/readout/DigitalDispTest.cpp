@@ -156,6 +156,16 @@ TEST_F(DigitalDispTest, LeavesTheRenderingOfNewSettingsToItsOwner) {
   EXPECT_GT(CountPixels(Readout.GetBmp(), clRed), 0);
 }
 
+// As the README says: higher glyphs would take more memory than a gauge's own pictures.
+TEST_F(DigitalDispTest, IsAtMost512PixelsHigh) {
+  Readout.SetFFracHeight(0.5);
+  Readout.SetSize(1023);
+  EXPECT_EQ(Readout.GetGlyphHeight(), 512);
+  Readout.SetSize(1e300);
+  Readout.Draw7Seg();
+  EXPECT_EQ(Readout.GetBmp().GetHeight(), 512);
+}
+
 TEST_F(DigitalDispTest, IsCopiedAroundItsCentre) {
   Readout.SetOutlnClr(clRed);
   Readout.Draw7Seg();
