@@ -89,6 +89,7 @@ TEST(FormFile, NamesTheFaultAndLeavesNothingBehind) {
       {"TSampleForm", "TOtherForm", "TOtherForm"},
       {"TTimer", "TClock", "unknown class \"TClock\""},
       {"\"Enabled\"", "\"Able\"", "Timer.Able: unknown property"},
+      {"\"Enabled\"", R"("En\u0000abled")", "Timer.En\\u0000abled: unknown property"},
       {"\"Count\"", "\"Tally\"", "Panel.OnClick: unknown handler Tally"},
       {"\"OnClick\"", "\"OnMouseUp\"", "Panel.OnMouseUp: Count takes other arguments"},
       {": 30,", ": 30.5,", "Panel.Height: expected a whole number"},
