@@ -1,6 +1,7 @@
 #include <set>
 
 #include "gallery/Pages.h"
+#include "gallery/pages/GaugesPage.h"
 #include "support/Desktop.h"
 #include "support/UiTest.h"
 
@@ -26,6 +27,17 @@ TEST(Gallery, EveryPageShowsAndCloses) {
     EXPECT_TRUE(WaitUntil([&] { return !form->GetVisible(); }));
     form->Free();
   }
+}
+
+TEST(Gallery, AChartOpensWithAHistoryOfAtMostOneSampleForEachPixelColumn) {
+  TKVTrend chart(nullptr);
+  chart.SetSize({418, 338});
+  chart.SetSeconds(20);
+  const std::vector<double> times = GetHistoryTimes(chart);
+  EXPECT_NEAR(times.size(), 100, 1);  // the fifths of a second add up to a little less than 20
+  EXPECT_NEAR(times.at(50), 10, 1e-9);
+  chart.SetSeconds(1e308);
+  EXPECT_EQ(GetHistoryTimes(chart).size(), 418U);
 }
 
 }  // namespace

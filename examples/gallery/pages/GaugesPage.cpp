@@ -1,5 +1,6 @@
 #include "gallery/pages/GaugesPage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/model/Publish.h"
@@ -46,9 +47,24 @@ TGaugesPage::TGaugesPage(TComponent* owner) : TForm(owner) {
   }
 
   // The charts open with a history.
-  for (; FSeconds < EngineTrend->GetSeconds(); FSeconds += 0.2)
+  for (double time : GetHistoryTimes(*EngineTrend)) {
+    FSeconds = time;
     RecordReadings(ReadEngine(FSeconds));
+  }
+  FSeconds = EngineTrend->GetSeconds();
   FeedTimer(Feed);
+}
+
+std::vector<double> GetHistoryTimes(const TKVCustomTrend& chart) {
+  constexpr double kSpacing = 0.2;
+  const double seconds = chart.GetSeconds();
+  const int columns = std::max(1, chart.GetWidth());
+  const double spacing = std::max(kSpacing, seconds / columns);
+  std::vector<double> times;
+  for (double time = 0; time < seconds && std::ssize(times) < columns; time += spacing) {
+    times.push_back(time);
+  }
+  return times;
 }
 
 const TClassInfo& TGaugesPage::Class() {

@@ -1,6 +1,8 @@
 // A dashboard of every gauge, fed by a timer with the readings of a make-believe engine.
 #pragma once
 
+#include <vector>
+
 #include "gauges/bar/KVBar.h"
 #include "gauges/bar/KVMultiBar.h"
 #include "gauges/dial/Gauge.h"
@@ -11,6 +13,10 @@
 #include "gauges/trend/KVTrendLite.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Timer.h"
+
+// When the samples are taken of the history with which a chart opens: every fifth of a second of
+// its window, but never more than one sample for each of its pixel columns.
+std::vector<double> GetHistoryTimes(const TKVCustomTrend& chart);
 
 class TGaugesPage : public TForm {
  public:
