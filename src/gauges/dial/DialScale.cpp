@@ -20,7 +20,8 @@ double ScaleTop(const TDialScaleRequest& request) {
 }
 
 // The quotient rounded up unless it is at most 0.00001 beyond a whole number, as rnd_div rounds a
-// top that is not negative. Away from zero would take a negative top below the maximum.
+// dividend that is not negative. Away from zero would take a negative top below the maximum, and a
+// positive bottom above the minimum.
 double RoundUpQuotient(double dividend, double divisor) {
   if (dividend >= 0) return rnd_div(dividend, divisor);
   double whole = 0;
@@ -30,7 +31,8 @@ double RoundUpQuotient(double dividend, double divisor) {
 
 TDialScale ScaleWithStep(const TDialScaleRequest& request, const TDialStep& step) {
   TDialScale scale{.Sweep = request.Sweep, .Step = step, .MaximumValue = request.MaximumValue};
-  scale.LoEndVal = rnd_div(request.MinimumValue, step.Size) * step.Size;
+  // Each end is rounded outwards, so that the scale holds the whole range.
+  scale.LoEndVal = -RoundUpQuotient(-request.MinimumValue, step.Size) * step.Size;
   scale.HiDangerEndVal = RoundUpQuotient(ScaleTop(request), step.Size) * step.Size;
   if (scale.HiDangerEndVal <= scale.LoEndVal) scale.HiDangerEndVal = scale.LoEndVal + step.Size;
 

@@ -35,7 +35,7 @@ TEST(DialScale, TakesTheSmallestStepWhoseLabelsFit) {
       {"danger zone", ScaleOf(0, 8, true), 1, 0, 9},
       {"no danger zone", ScaleOf(0, 8, false), 1, 0, 8},
       {"just fits", ScaleOf(0, 7.5, false), 0.5, 0, 7.5},
-      {"positive minimum", ScaleOf(0.3, 9, false), 1, 1, 9},
+      {"positive minimum", ScaleOf(0.3, 9, false), 1, 0, 9},
       {"negative minimum", ScaleOf(-0.3, 9, false), 1, -1, 9},
       {"fine steps", ScaleOf(0, 150, false), 10, 0, 150},
       {"coarse steps", ScaleOf(0, 150, false, kCoarseDialSteps), 20, 0, 160},
@@ -53,14 +53,16 @@ TEST(DialScale, TakesTheSmallestStepWhoseLabelsFit) {
   }
 }
 
-TEST(DialScale, EndsAtOrBeyondItsMaximumAndBeginsCautionOnIt) {
+TEST(DialScale, HoldsItsWholeRangeAndBeginsCautionOnIt) {
   const std::pair<double, double> ranges[] = {{-10, -5},    {-7.3, -0.4}, {-1005, -1000},
-                                              {1000, 1005}, {0, 8},       {-3, 2.7}};
+                                              {1000, 1005}, {0, 8},       {-3, 2.7},
+                                              {0.3, 9},     {2.0001, 2.5}};
   for (const auto& [minimum, maximum] : ranges) {
     for (bool withDangerZone : {false, true}) {
       SCOPED_TRACE(testing::Message() << minimum << " to " << maximum << ", " << withDangerZone);
       const TDialScale scale = ScaleOf(minimum, maximum, withDangerZone);
       EXPECT_EQ(scale.Confine(maximum), maximum);
+      EXPECT_EQ(scale.Confine(minimum), minimum);
       EXPECT_LE(scale.Value2Angle(maximum), scale.Sweep.End);
       EXPECT_GE(scale.HiCautionBegin, scale.LoEndVal);
       EXPECT_LE(scale.HiCautionBegin, maximum);
