@@ -190,7 +190,7 @@ class TFormWriter {
   // A value is left out only where reading would give it back: where it is the declared default
   // and also the value that a new component starts with.
   QJsonObject WriteProperties(const TComponent& component) const {
-    const TComponent* fresh = GetFresh(component.GetClass());
+    const TComponent* fresh = &component == &FRoot ? nullptr : GetFresh(component.GetClass());
     QJsonObject json;
     for (const TProperty& property : component.GetClass().Properties) {
       if (!property.Set || (property.IsStored && !property.IsStored(component))) continue;
@@ -202,7 +202,8 @@ class TFormWriter {
     return json;
   }
 
-  // One new component of each class that can be constructed; none for a form's own class.
+  // One new component of each class that can be built alone. The root gets none: a reader does not
+  // create it, and a form may connect to the world as it is built.
   const TComponent* GetFresh(const TClassInfo& info) const {
     if (!info.Construct) return nullptr;
     auto [entry, added] = FFreshOnes.try_emplace(&info, nullptr);
