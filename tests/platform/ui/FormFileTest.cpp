@@ -99,6 +99,7 @@ TEST(FormFile, NamesTheFaultAndLeavesNothingBehind) {
       {"#102030", "#1020", "Sample.Color: expected a colour"},
       {"-inf", "1.5", "Sample.Ratio: expected a number"},
       {": \"Menu\" }", ": \"Timer\" }", "Sample.PopupMenu: Timer is of the wrong class"},
+      {": \"Menu\" }", R"(: "Me\u0000nu" })", "Sample.PopupMenu: unknown component Me\\u0000nu"},
       {": \"Menu\" }", ": \"Card\" }", "Sample.PopupMenu: unknown component Card"},
       {"\"Label\"", "\"Panel\"", "Panel: the name is used twice"},
       {"\"Panel\"", "\"Board\"", "Panel: missing"},

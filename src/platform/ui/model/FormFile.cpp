@@ -39,13 +39,8 @@ class TFormReader {
     QJsonValue Json;
   };
 
-  // A NUL would end the message where it stands, so it is written as the file writes it.
   [[noreturn]] void Fail(const AnsiString& where, const AnsiString& what) const {
-    AnsiString message = FFileName + ": " + where + ": " + what;
-    for (auto nul = message.find('\0'); nul != AnsiString::npos; nul = message.find('\0', nul)) {
-      message.replace(nul, 1, "\\u0000");
-    }
-    throw Exception(message);
+    throw Exception(SpellNuls(FFileName + ": " + where + ": " + what));
   }
 
   static AnsiString Describe(const TComponent& component) {

@@ -67,7 +67,7 @@ QJsonValue WriteColor(TColor color) {
 
 std::int64_t ReadMember(const TProperty& property, const AnsiString& name) {
   const auto found = std::ranges::find(property.Members, name);
-  if (found == property.Members.end()) throw Exception("unknown value " + name);
+  if (found == property.Members.end()) throw Exception("unknown value " + SpellNuls(name));
   return found - property.Members.begin();
 }
 
@@ -111,7 +111,7 @@ QJsonValue WriteBitmap(const TBitmap& bitmap) {
 TComponent* ReadReference(const QJsonValue& json, TComponent& root) {
   const AnsiString name = ReadText(json, "a component's name");
   if (TComponent* component = root.FindComponent(name)) return component;
-  if (name != root.GetName()) throw Exception("unknown component " + name);
+  if (name != root.GetName()) throw Exception("unknown component " + SpellNuls(name));
   return &root;
 }
 
@@ -128,7 +128,7 @@ TBoundHandler ReadHandler(const QJsonValue& json, TComponent& root) {
   const AnsiString name = ReadText(json, "a handler's name");
   const auto& handlers = root.GetClass().Handlers;
   const auto found = std::ranges::find(handlers, name, &TClassInfo::Handler::Name);
-  if (found == handlers.end()) throw Exception("unknown handler " + name);
+  if (found == handlers.end()) throw Exception("unknown handler " + SpellNuls(name));
   return {name, found->Bind(root)};
 }
 
@@ -168,4 +168,11 @@ QJsonValue ValueToJson(const TProperty& property, const TValue& value, const TCo
     case Event: return WriteName(std::get<TBoundHandler>(value).Name);
   }
   return {};
+}
+
+AnsiString SpellNuls(AnsiString text) {
+  for (auto nul = text.find('\0'); nul != AnsiString::npos; nul = text.find('\0', nul)) {
+    text.replace(nul, 1, "\\u0000");
+  }
+  return text;
 }
