@@ -87,6 +87,13 @@ TEST_F(Curve, CrossingsAreFoundInBothDirectionsButNotAcrossAGap) {
   EXPECT_THAT(CrossingsAt(1, curve, mapping), ElementsAre(2, 6));
 }
 
+TEST(DataLabels, TheFirstHundredAreKept) {
+  TDataLabels labels;
+  for (int crossing = 0; crossing < 108; ++crossing) labels.Add({.Value = 1.0F * crossing});
+  ASSERT_EQ(labels.GetAll().size(), 100);
+  EXPECT_EQ(labels.GetAll().back().Value, 99);
+}
+
 TEST(Readouts, AlternateSidesUnlessTheEdgeIsNear) {
   TReadoutPlacer placer({0, 0, 400, 300}, 20, 12);
   const TReadout left = placer.Place(200, 50, 40);

@@ -24,8 +24,7 @@ bool PushApart(TReadout& earlier, TReadout& later, int textHeight) {
 }  // namespace
 
 void TDataLabels::Add(TDataLabel label) {
-  FLabels.push_back(std::move(label));
-  if (FLabels.size() == kMaxDataLabels) FLabels.clear();
+  if (FLabels.size() < kMaxDataLabels) FLabels.push_back(std::move(label));
 }
 
 TReadout TReadoutPlacer::Place(double anchorX, int anchorY, int textWidth) {

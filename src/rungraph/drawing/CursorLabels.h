@@ -19,7 +19,7 @@ struct TDataLabel {
 // Filled while the lines are drawn, and emptied by drawing the cursor.
 class TDataLabels {
  public:
-  // The hundredth label starts the list over.
+  // The first hundred are kept.
   void Add(TDataLabel label);
   const std::vector<TDataLabel>& GetAll() const { return FLabels; }
   void resetCrsrNums() { FLabels.clear(); }
