@@ -155,10 +155,10 @@ TEST(CursorKeys, StepByTicksAndPixels) {
     double From;
     double To;
   } cases[] = {
-      {vkLeft, false, 33, 30},  {vkLeft, false, 33.5, 32}, {vkLeft, true, 33, 32.75},
-      {vkRight, false, 33, 34}, {vkRight, false, 34, 36},  {vkRight, true, 33, 33.25},
-      {vkUp, false, 30, 40},    {vkUp, true, 33.2, 34},    {vkDown, false, 33, 30},
-      {vkDown, false, 30, 20},  {vkDown, true, 33, 32},
+      {vkLeft, false, 33, 32},    {vkLeft, false, 32, 30},  {vkLeft, false, 33.5, 32},
+      {vkLeft, true, 33, 32.75},  {vkRight, false, 33, 34}, {vkRight, false, 34, 36},
+      {vkRight, true, 33, 33.25}, {vkUp, false, 30, 40},    {vkUp, true, 33.2, 34},
+      {vkDown, false, 33, 30},    {vkDown, false, 30, 20},  {vkDown, true, 33, 32},
   };
   for (const auto& each : cases) {
     EXPECT_EQ(StepAlongAxis(each.From, each.Key, each.Ctrl, axis), each.To) << &each - cases;
