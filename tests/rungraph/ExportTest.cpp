@@ -91,16 +91,21 @@ TEST_F(Export, ThePrintedBaselineIsMeasuredFromTheGraphsWidth) {
 TEST_F(Export, PrintedMarksKeepTheirOwnRules) {
   TAxisScales scales;
   scales[1].NumDivs = 2;
-  scales[2] = {.Shown = {3, 23}, .ScaleIndex = 15, .TickStep = 10, .Ticks = {10, 20}, .NumDivs = 3};
+  scales[2] = {.Shown = {3, 23},
+               .ScaleIndex = 15,
+               .TickStep = 10,
+               .Ticks = {10, 20},
+               .NumDivs = 3,
+               .NumDivsInside = 1};
   const TGraphMedium print = TGraphMedium::Print(Model, {.Factor = 10});
   const TAxisMarks marks(scales, {0, 0, 100, 200}, print);
   EXPECT_THAT(marks.PlaceGrid(2).Rows, ElementsAre(0, 66, 133)) << "truncated";
   EXPECT_THAT(marks.PlaceGrid(2).ColumnDashes, ElementsAre(100, 200)) << "by the left axis";
 
-  const std::vector<int> spread = marks.PlaceTicks(2);
   scales.Options.SnapToScale = false;
-  EXPECT_EQ(marks.PlaceTicks(2), spread);
-  EXPECT_THAT(marks.PlaceLabels(2), ElementsAre(TTickLabel{130, 10}));
+  EXPECT_THAT(marks.PlaceLabels(2), ElementsAre(TTickLabel{130, 10}, TTickLabel{30, 20}));
+  EXPECT_THAT(marks.PlaceTicks(2), ElementsAre(190, 170, 150, 130, 110, 90, 70, 50, 30, 10))
+      << "a right axis's ticks are where its labels are";
 }
 
 TEST_F(Export, ThePrintedCursorNeedsNoPlacingButItsReadoutsDo) {

@@ -129,11 +129,8 @@ TEST_F(AxisMarks, Unsnapped) {
   EXPECT_THAT(grid.RowDashes, ElementsAre(106, 113, 120, 126, 133, 140));
   EXPECT_THAT(Marks.PlaceTicks(kXAxis), ElementsAre(108, 113, 118, 123, 128, 133));
   EXPECT_THAT(Marks.PlaceTicks(2), ElementsAre(232, 227, 222, 217, 212, 207));
-  EXPECT_THAT(Marks.PlaceLabels(kXAxis), ElementsAre(TTickLabel{113, 20}, TTickLabel{133, 40}));
-
-  Medium.SpreadsRightTicks = true;
-  EXPECT_THAT(Marks.PlaceTicks(2), ElementsAre(207, 210, 213, 217, 220, 223, 227, 230, 233));
   EXPECT_THAT(Marks.PlaceLabels(2), ElementsAre(TTickLabel{227, 20}, TTickLabel{207, 40}));
+  EXPECT_THAT(Marks.PlaceLabels(kXAxis), ElementsAre(TTickLabel{113, 20}, TTickLabel{133, 40}));
 }
 
 TEST_F(AxisMarks, MoreMarksThanPixelsAreLeftOut) {

@@ -108,10 +108,7 @@ TGridMarks TAxisMarks::PlaceFreeGrid(int axis) const {
 }
 
 std::vector<int> TAxisMarks::PlaceTicks(int axis) const {
-  const bool isRightAxis = axis != kXAxis && !IsLeftAxis(axis);
-  if (FScales.Options.SnapToScale || (isRightAxis && FMedium.SpreadsRightTicks)) {
-    return PlaceSpreadTicks(axis);
-  }
+  if (FScales.Options.SnapToScale) return PlaceSpreadTicks(axis);
   return axis == kXAxis ? PlaceFreeXTicks() : PlaceFreeYTicks(axis);
 }
 

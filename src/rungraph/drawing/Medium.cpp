@@ -40,7 +40,6 @@ TGraphMedium TGraphMedium::Print(const TGraphModel& model, const TPrintScale& sc
   print.ColumnsFollowLeftAxis = true;
   print.GridStartsAtOrigin = true;
   print.TruncatesXTickOffset = true;
-  print.SpreadsRightTicks = true;
 
   print.LineWidth = scale.PenWidth;
   print.MarkerReach *= ClampPixel(scale.PenWidth);

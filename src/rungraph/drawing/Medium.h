@@ -42,7 +42,6 @@ struct TGraphMedium {
   bool ColumnsFollowLeftAxis = false;  // their dashes do, also when the grid follows the right one
   bool GridStartsAtOrigin = false;     // an unsnapped grid's dashes count from the canvas's corner
   bool TruncatesXTickOffset = false;
-  bool SpreadsRightTicks = false;  // evenly, also when the labels beside them are not snapped
 
   // The lines.
   std::optional<int> LineWidth;  // none: as wide as each run's pen
