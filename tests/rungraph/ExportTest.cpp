@@ -145,14 +145,40 @@ TEST_F(Export, PrintPlacesLabelBoxesByTheirPercentages) {
   box.GraphIndex = 1;
   const std::vector<TRect> plots = Print();
   const TPoint corner = plots[1].TopLeft() + TPoint{plots[1].Width() / 20, plots[1].Height() / 20};
-  const int gap = plots[1].Top - plots[0].Bottom;
-  EXPECT_EQ(BoundsOfColor(Page, clLime), TRect::At(corner + TPoint{0, gap + 20}, {15, 15}));
+  EXPECT_EQ(BoundsOfColor(Page, clLime), TRect::At(corner + TPoint{0, 20}, {15, 15}));
 
   for (int graph : {-1, 2}) {
     box.GraphIndex = graph;
     Print();
     EXPECT_EQ(BoundsOfColor(Page, clLime), TRect::At({60, 60}, {15, 15}));
   }
+}
+
+// The lines fall to the bottom right, and the box lies at the bottom left. The first run has no
+// lines, so its row takes no room.
+TEST_F(Export, AnAreasRowKeepsItsTwoTextsApartAndEachInItsLinesColour) {
+  TMultiLabel& box = Graph.GetLabelBoxes()[5];
+  box.YPercent = 85;
+  Graph.SetLabelType(lkAreas);
+  AddRun({});
+  AddRun({{0, 10, 0}, {1, 10, 0}});
+  Graph.SetDataPen(1, 0, {.Color = clRed});
+  Graph.SetDataPen(1, 1, {.Color = clLime});
+  Graph.DrawGraph();
+  const auto expectApart = [](const TBitmap& picture, const TRect& area) {
+    const TRect name = BoundsOfColor(picture, clRed, area);
+    const TRect value = BoundsOfColor(picture, clLime, area);
+    EXPECT_FALSE(name.IsEmpty() || value.IsEmpty());
+    EXPECT_GT(value.Left - name.Right, 10);
+  };
+
+  TBitmap played(Graph.GetClientSize());
+  played.GetCanvas()->Draw({}, Graph.Metafile());
+  expectApart(played, box.GetBoundsRect());
+  const TRect plot = Print().front();
+  const int top = TruncateToPixel(plot.Top + plot.Height() * 0.85);
+  expectApart(Page, {plot.Left, top, plot.Left + plot.Width() * 4 / 5, plot.Bottom});
+  EXPECT_LT(BoundsOfColor(Page, clRed, plot).Top, top + 10) << "in the first row";
 }
 
 TEST_F(Export, NothingIsPrintedBeforeTheFirstDrawingOrIntoNoRoom) {

@@ -99,7 +99,7 @@ TEST_F(LabelsTest, AreasHaveTheirLinesColoursAndARunWithoutLinesTakesNoRoom) {
   Graph.DrawGraph();
 
   EXPECT_THAT(RowsOf(5),
-              ElementsAre(Pair("", ""), Pair("B Power Area = 20.00", "B Speed Area = 30.00"),
+              ElementsAre(Pair("", ""), Pair("B Power Area = 20.00", "    B Speed Area = 30.00"),
                           Pair("C Speed Area = 40.00", "")));
   EXPECT_EQ(Box(5).GetNameLabel(1)->GetTop(), 2);
   EXPECT_EQ(Box(5).GetNameLabel(1)->GetFont().Color, Graph.GetLineColor(1, 0));

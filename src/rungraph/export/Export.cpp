@@ -12,9 +12,11 @@ void DrawFloatingParts(TCanvas* canvas, const TGraphModel& model, const TLabelBo
   for (int index = 0; index < boxes.GetCount(); ++index) {
     const TPoint corner = boxes[index].GetBoundsRect().TopLeft();
     for (const TLabelRow& row : VisibleRowsOf(boxes[index])) {
-      if (row.Icon) canvas->Draw(corner + TPoint{0, row.TextAt.Y}, *row.Icon);
-      canvas->Font = row.Font;
-      canvas->TextOut(corner + row.TextAt, row.Text);
+      if (row.Icon) canvas->Draw(corner + TPoint{0, row.Name.At.Y}, *row.Icon);
+      for (const TLabelPart& part : {row.Name, row.Value}) {
+        canvas->Font = part.Font;
+        canvas->TextOut(corner + part.At, part.Text);
+      }
     }
   }
 

@@ -5,22 +5,31 @@
 
 #include "rungraph/MultiLabel.h"
 
-struct TLabelRow {
-  const TBitmap* Icon = nullptr;
-  AnsiString Text;  // the name, and directly after it the value
+struct TLabelPart {
+  AnsiString Text;
   TFont Font;
-  TPoint TextAt;  // in the box
+  TPoint At;  // in the box
 };
 
-// None while the box is hidden.
+struct TLabelRow {
+  const TBitmap* Icon = nullptr;
+  TLabelPart Name;
+  TLabelPart Value;  // directly after the name
+};
+
+// None while the box is hidden, and none for a row that takes no room in the box.
 inline std::vector<TLabelRow> VisibleRowsOf(const TMultiLabel& box) {
+  const auto partOf = [](const TLabel& label) {
+    return TLabelPart{
+        .Text = label.GetCaption(), .Font = label.GetFont(), .At = label.GetBoundsRect().TopLeft()};
+  };
   std::vector<TLabelRow> rows;
   for (int row = 0; box.GetVisible() && row < box.GetNumLabels(); ++row) {
     const TLabel& name = *box.GetNameLabel(row);
+    if (name.GetHeight() == 0 && box.GetValueLabel(row)->GetHeight() == 0) continue;
     rows.push_back({.Icon = box.GetIconImage(row),
-                    .Text = name.GetCaption() + box.GetValueLabel(row)->GetCaption(),
-                    .Font = name.GetFont(),
-                    .TextAt = name.GetBoundsRect().TopLeft()});
+                    .Name = partOf(name),
+                    .Value = partOf(*box.GetValueLabel(row))});
   }
   return rows;
 }

@@ -111,21 +111,21 @@ void TPagePainter::DrawMultiLabels2(const TLabelBoxes& boxes) {
 
 // A box that belongs to none of the graphs shown is placed in the whole page.
 void TPagePainter::DrawLabelBox(const TMultiLabel& box) {
-  const std::vector<TRect>& plots = FLayout.Plots;
-  const int graph = box.GraphIndex;
-  const TRect area = ItemOr(plots, graph, FPage);
-  const int gaps =
-      graph > 0 && HasIndex(plots, graph) ? graph * (area.Top - plots[graph - 1].Bottom) : 0;
+  const TRect area = ItemOr(FLayout.Plots, box.GraphIndex, FPage);
   const double left = area.Left + area.Width() * 0.01 * box.XPercent;
-  double top = area.Top + gaps + area.Height() * 0.01 * box.YPercent;
+  double top = area.Top + area.Height() * 0.01 * box.YPercent;
 
   for (const TLabelRow& row : VisibleRowsOf(box)) {
-    FCanvas->Font = FMedium.Scaled(row.Font);
+    FCanvas->Font = FMedium.Scaled(row.Name.Font);
     const int height = std::abs(ClampPixel(FCanvas->Font.Height));
     const int icon = row.Icon ? height - height / 4 : 0;
     const TPoint corner{TruncateToPixel(left), TruncateToPixel(top)};
     if (row.Icon) FCanvas->StretchDraw(TRect::At(corner, {icon, icon}), *row.Icon);
-    FCanvas->TextOut({TruncateToPixel(left + 1.25 * icon), corner.Y}, row.Text);
+    const TPoint name{TruncateToPixel(left + 1.25 * icon), corner.Y};
+    FCanvas->TextOut(name, row.Name.Text);
+    const int nameWidth = FCanvas->TextWidth(row.Name.Text);
+    FCanvas->Font = FMedium.Scaled(row.Value.Font);
+    FCanvas->TextOut({ClampedSum(name.X, nameWidth), name.Y}, row.Value.Text);
     top += height;
   }
 }

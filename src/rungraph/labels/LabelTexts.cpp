@@ -8,6 +8,9 @@ namespace {
 constexpr int kUnitOfConditionA = 12;
 constexpr int kUnitOfConditionB = 11;
 
+// Between the two values of a row.
+constexpr const char* kIndent = "    ";
+
 // Both a channel's sub-id and an axis's catalogue id tell the two kinds of air/fuel ratio so.
 bool IsAirFuelRatio(std::uint32_t id) { return id == TChannel::kAirFuelRatio || id == 5; }
 
@@ -49,7 +52,6 @@ TRunLabel MaximaLabel(const TGraphModel& model, int run, int graph) {
   const auto runSays = [&](int axis, const AnsiString& value) {
     return Format("%s %s ", record->Caption, says(axis, value));
   };
-  const AnsiString indent = "    ";
   const int left = LeftAxisOf(graph);
   const int right = RightAxisOf(graph);
   const std::optional<float> leftMax = MaximumOn(model, run, left);
@@ -58,14 +60,14 @@ TRunLabel MaximaLabel(const TGraphModel& model, int run, int graph) {
   TRunLabel label;
   if (leftMax) {
     label.Name.Text = runSays(left, Format("%f", *leftMax));
-    if (rightMax) label.Value.Text = indent + says(right, Format("%f", *rightMax));
+    if (rightMax) label.Value.Text = kIndent + says(right, Format("%f", *rightMax));
   } else if (rightMax) {
     label.Name.Text = runSays(right, Format("%f", *rightMax));
   } else if (ExpectsMaximum(model, left)) {
     label.Name.Text = runSays(left, "N/A");
-    if (ExpectsMaximum(model, right)) label.Value.Text = indent + says(right, "N/A ");
+    if (ExpectsMaximum(model, right)) label.Value.Text = kIndent + says(right, "N/A ");
   } else if (ExpectsMaximum(model, right)) {
-    label.Value.Text = indent + runSays(right, "N/A");
+    label.Value.Text = kIndent + runSays(right, "N/A");
   }
   return label;
 }
@@ -79,9 +81,10 @@ TRunLabel AreasLabel(const TGraphModel& model, int run, int graph) {
   for (const int axis : {LeftAxisOf(graph), RightAxisOf(graph)}) {
     const TChannel* line = LineOn(model, run, axis);
     if (!line) continue;
-    TLabelText& next = label.Name.Text.empty() ? label.Name : label.Value;
-    next.Text = Format("%s %s %s = %f", model.Data->GetRun(run)->Caption, ChannelName(model, axis),
-                       model.Texts[gtArea], line->AreaValues.Area);
+    const bool isName = label.Name.Text.empty();
+    TLabelText& next = isName ? label.Name : label.Value;
+    next.Text = Format("%s%s %s %s = %f", isName ? "" : kIndent, model.Data->GetRun(run)->Caption,
+                       ChannelName(model, axis), model.Texts[gtArea], line->AreaValues.Area);
     next.Color = model.GetLinePen(run, axis - 1).Color;
   }
   return label;
