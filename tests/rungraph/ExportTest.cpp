@@ -188,7 +188,7 @@ TEST_F(Export, NothingIsPrintedBeforeTheFirstDrawingOrIntoNoRoom) {
   EXPECT_EQ(BoundsOfInk(Page, clWhite), TRect());
 }
 
-TEST_F(Export, AGridTooDenseForThePageIsPrintedWithAutomaticScalesAlsoWhileHidden) {
+TEST_F(Export, AZoomNarrowerThanAStepIsPrintedWithAutomaticScalesAlsoWhileHidden) {
   AddRun({{0, 0, 100}});
   Print();
   const TBitmap automatic = Page;
@@ -196,7 +196,7 @@ TEST_F(Export, AGridTooDenseForThePageIsPrintedWithAutomaticScalesAlsoWhileHidde
     Data.MinXStep = 1;
     Graph.BoxZoom(At(30, 60), At(50, 40));
     ASSERT_FALSE(Graph.GetAutoScaling());
-    Data.MinXStep = 20;
+    Data.MinXStep = 25;
     Graph.SetVisible(visible);
     Print();
     EXPECT_TRUE(Graph.GetAutoScaling());

@@ -29,7 +29,8 @@ class TAxisMarks {
 
   // The grid follows the X axis and the given Y axis.
   TGridMarks PlaceGrid(int axis) const;
-  // The distance between the dashes of an unsnapped grid, in the direction in which it is smaller.
+  // The distance in pixels between the dashes of an unsnapped grid, in the direction in which it is
+  // smaller.
   double GetDashSpacing(int axis) const;
 
   std::vector<int> PlaceTicks(int axis) const;

@@ -2,11 +2,13 @@
 
 bool IsGridTooDense(const TGraphModel& model, std::span<const TRect> plots,
                     const TGraphMedium& medium) {
+  constexpr double kSmallestDashSpacing = 1;  // pixel
   if (model.Scales.Options.SnapToScale) return false;
+  if (model.Scales[kXAxis].Shown.Span() < model.Data->MinXStep) return true;
   for (int graph = 0; graph < std::ssize(plots); ++graph) {
     if (plots[graph].IsEmpty()) continue;
     const TAxisMarks marks(model.Scales, plots[graph], medium);
-    if (marks.GetDashSpacing(PrimaryAxisOf(*model.Data, graph)) < model.Data->MinXStep) return true;
+    if (marks.GetDashSpacing(PrimaryAxisOf(*model.Data, graph)) < kSmallestDashSpacing) return true;
   }
   return false;
 }

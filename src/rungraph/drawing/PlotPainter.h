@@ -8,8 +8,9 @@
 // One short of pure red, so that no click takes the baseline for a run's line.
 constexpr TColor kAFRBaselineColor = RGB(254, 0, 0);
 
-// Whether the dashes of some unsnapped graph would be fewer pixels apart than the data's smallest X
-// step, at which the graph goes back to automatic scaling.
+// Whether an unsnapped grid would be too dense to draw: its dashes less than a pixel apart in some
+// graph, or its X range narrower than the data's smallest X step. The graph then goes back to
+// automatic scaling.
 bool IsGridTooDense(const TGraphModel& model, std::span<const TRect> plots,
                     const TGraphMedium& medium);
 
