@@ -76,7 +76,7 @@ TEST_F(AxisScales, TheOptionsShapeTheRange) {
   };
   for (const auto& each : cases) {
     Scales.Options = each.Options;
-    EXPECT_EQ(Scales.SelectScale(each.Axis, {Data}), each.Expected) << &each - cases;
+    EXPECT_EQ(Scales.SelectScale(each.Axis, 300, {Data}), each.Expected) << &each - cases;
   }
 }
 
@@ -88,14 +88,33 @@ TEST_F(AxisScales, ManualLimitsKeepAnAxisToItself) {
   EXPECT_EQ(Fit(1, 300).Shown, (TAxisRange{10, 18}));
   EXPECT_EQ(Scales[1].TickStep, 1);
   EXPECT_EQ(Fit(1, 30).TickStep, 2);
-  EXPECT_EQ(Scales.SelectScale(2, {Data}), (TAxisRange{-30, 330}));
+  EXPECT_EQ(Scales.SelectScale(2, 300, {Data}), (TAxisRange{-30, 330}));
   EXPECT_EQ(Scales[1].Full, (TAxisRange{10, 18}));
 }
 
 TEST_F(AxisScales, AFlatLineGetsTheSmallestSpan) {
   AddLine(1, {5, 5}).XStep = 2;
   Data.CalcAxisRanges();
-  EXPECT_EQ(Scales.SelectScale(1, {Data}), (TAxisRange{4, 6}));
+  EXPECT_EQ(Scales.SelectScale(1, 300, {Data}), (TAxisRange{4, 6}));
+}
+
+// A Y axis has no step of its own, so how narrow its range may be is up to its pixels.
+TEST_F(AxisScales, OnlyTheXAxisIsHeldToTheDataStep) {
+  AddLine(1, {40, 42}).XStep = 25;
+  AddLine(2, {1e7F, 1e7F + 50}).XStep = 25;
+  Data.CalcAxisRanges();
+  Scales.Options.ForceScale = false;
+  EXPECT_EQ(Scales.SelectScale(1, 300, {Data}), (TAxisRange{40, 42}));
+  EXPECT_EQ(Scales.SelectScale(2, 30, {Data}), (TAxisRange{1e7F, 1e7F + 50}));
+  EXPECT_THAT(Scales.SelectScale(2, 300, {Data}), IsRange(1e7F - 125, 1e7F + 175, 1))
+      << "three hundred pixels need three hundred values";
+  Data.AxisMin[kXAxis] = Data.AxisMax[kXAxis] = 3000;
+  EXPECT_EQ(Scales.SelectScale(kXAxis, 500, {Data}), (TAxisRange{2987.5F, 3012.5F}));
+
+  EXPECT_EQ(GetSmallestSpan(kXAxis, {0, 1}, 500, Data), 25);
+  EXPECT_FLOAT_EQ(GetSmallestSpan(1, {40, 42}, 300, Data), 300 * std::pow(2.0F, -18));
+  EXPECT_EQ(GetSmallestSpan(1, {-1e7F, 5}, 300, Data), 300);
+  EXPECT_EQ(GetSmallestSpan(1, {0, INFINITY}, 300, Data), 0);
 }
 
 TEST_F(AxisScales, ASnappedRangeDoesNotCreepFromDrawingToDrawing) {

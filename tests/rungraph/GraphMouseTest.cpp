@@ -64,6 +64,19 @@ TEST_F(GraphMouse, SmallDragsAndBoxesDoNotZoom) {
   EXPECT_LT(Shown(1).Span(), 10);
 }
 
+TEST_F(GraphMouse, ABoxJudgesEachAxisByItsOwnUnits) {
+  Data.MinXStep = 3;
+  Graph.BoxZoom(At(20, 42), At(60, 40));
+  EXPECT_THAT(Shown(kXAxis), IsRange(20, 60, 0.3));
+  EXPECT_THAT(Shown(1), IsRange(40, 42, 0.7)) << "narrower than an X step";
+  EXPECT_EQ(Shown(2), Shown(1));
+
+  const TAxisRange zoomed = Shown(1);
+  Graph.BoxZoom(At(30, 41), At(50, 41));
+  EXPECT_THAT(Shown(kXAxis), IsRange(30, 50, 0.3));
+  EXPECT_EQ(Shown(1), zoomed) << "no pixel high";
+}
+
 TEST_F(GraphMouse, APanMovesTheGraphUnderThePointerAndIsOneStepOfHistory) {
   Graph.ZoomMode = zmPan;
   const TPoint end = At(60, 60);

@@ -45,10 +45,14 @@ void TGraphZoom::ZoomToBox(int graph, const TRect& box) {
   if (!HasIndex(FModel.Layout.GraphRects, graph) || !LeaveAutomaticScaling()) return;
   const TPoint lowEnds{box.Left, box.Bottom};
   const TPoint highEnds{box.Right, box.Top};
+  const TRect& plot = FModel.Layout.GraphRects[graph];
   for (int axis : {kXAxis, LeftAxisOf(graph), RightAxisOf(graph)}) {
     const auto range = TAxisRange::Between(Position(axis, AlongAxis(axis, lowEnds)),
                                            Position(axis, AlongAxis(axis, highEnds)));
-    if (range.Span() >= FModel.Data->MinXStep) FModel.Scales.manScale(axis, range);
+    const int pixels = axis == kXAxis ? plot.Width() : plot.Height();
+    if (range.Span() > 0 && range.Span() >= GetSmallestSpan(axis, range, pixels, *FModel.Data)) {
+      FModel.Scales.manScale(axis, range);
+    }
   }
   UpdateZoom();
   FGraph.DrawGraph();

@@ -45,6 +45,14 @@ void KeepTicksInside(TAxisScale& scale) {
 
 }  // namespace
 
+double GetSmallestSpan(int axis, TAxisRange range, int pixels, const TGphData& data) {
+  if (axis == kXAxis) return data.MinXStep;
+  const float end = std::max(std::abs(range.Min), std::abs(range.Max));
+  const double span =
+      std::max(pixels, 1) * (static_cast<double>(std::nextafter(end, kEndless)) - end);
+  return ValidFloat(span) ? span : 0;
+}
+
 bool HasScale(const TGphData& data, int axis) {
   if (axis == kXAxis || data.IsLineUsed(axis)) return true;
   return IsLeftAxis(axis) && !data.IsLineUsed(PartnerOf(axis));
@@ -71,8 +79,14 @@ void TAxisScales::Fit(int axis, int pixels, const TScaleSubject& subject) {
   if (scale.NumDivs == 0) scale.NumDivs = 1;
 }
 
-TAxisRange TAxisScales::SelectScale(int axis, const TScaleSubject& subject) {
-  const TAxisRange range = ChooseRange(axis, subject).WithSpanOfAtLeast(subject.Data.MinXStep);
+TAxisRange TAxisScales::SelectScale(int axis, int pixels, const TScaleSubject& subject) {
+  TAxisRange range = ChooseRange(axis, subject);
+  const double smallest = GetSmallestSpan(axis, range, pixels, subject.Data);
+  // A Y range has no step of its own, so one that its pixels cannot show, such as a flat line's, is
+  // widened to at least the X axis's.
+  if (range.Span() < smallest) {
+    range = range.WithSpanOfAtLeast(std::max<double>(smallest, subject.Data.MinXStep));
+  }
   SetLinkedRange(axis, range, subject.Data);
   return range;
 }
@@ -99,7 +113,7 @@ TAxisRange TAxisScales::ChooseRange(int axis, const TScaleSubject& subject) cons
 }
 
 TTickNumbers TAxisScales::Scale_Axis(int axis, int pixels, const TScaleSubject& subject) {
-  const double span = SelectScale(axis, subject).Span();
+  const double span = SelectScale(axis, pixels, subject).Span();
   const bool hasStep = pixels > 0 && span > 0;
   if (hasStep) {
     const int index = NearestStepIndex(kDivisionPixels / pixels * span);
@@ -111,7 +125,7 @@ TTickNumbers TAxisScales::Scale_Axis(int axis, int pixels, const TScaleSubject& 
 
 TTickNumbers TAxisScales::Scale_Axis2(int axis, int stepPixels, int pixels,
                                       const TScaleSubject& subject) {
-  const double span = SelectScale(axis, subject).Span();
+  const double span = SelectScale(axis, pixels, subject).Span();
   const bool measurable = pixels > 0 && (IsYAxis(axis) || span > 0);
   const double target = measurable ? span * stepPixels / pixels : FAxes[axis].TickStep;
   if (target != 0) {

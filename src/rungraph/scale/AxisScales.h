@@ -15,6 +15,10 @@ constexpr bool IsLeftAxis(int axis) { return axis % 2 == 1; }
 // The other Y axis of the same graph.
 constexpr int PartnerOf(int axis) { return IsLeftAxis(axis) ? axis + 1 : axis - 1; }
 
+// The narrowest span that an axis so many pixels long shows of a range: for X one of the data's
+// smallest steps, and for a Y axis a value of single precision for each pixel.
+double GetSmallestSpan(int axis, TAxisRange range, int pixels, const TGphData& data);
+
 // A Y axis with lines has a scale, and so has the left axis of a graph without any.
 bool HasScale(const TGphData& data, int axis);
 // The axis that a graph's grid follows: the left one, unless only the right one has a scale.
@@ -63,8 +67,8 @@ class TAxisScales {
 
   // Chooses the range, the step and the ticks of an axis that is so many pixels long.
   void Fit(int axis, int pixels, const TScaleSubject& subject);
-  // Chooses the full range.
-  TAxisRange SelectScale(int axis, const TScaleSubject& subject);
+  // Chooses the full range of an axis that is so many pixels long.
+  TAxisRange SelectScale(int axis, int pixels, const TScaleSubject& subject);
   // Chooses the full range, and a step of about three quarters of an inch.
   TTickNumbers Scale_Axis(int axis, int pixels, const TScaleSubject& subject);
   // The same with a step of about `stepPixels`.
