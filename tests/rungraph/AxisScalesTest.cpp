@@ -1,4 +1,5 @@
 #include "rungraph/GraphFixture.h"
+#include "rungraph/drawing/AxisMarks.h"
 #include "rungraph/interaction/CursorKeys.h"
 
 namespace {
@@ -85,11 +86,33 @@ TEST_F(AxisScales, ManualLimitsKeepAnAxisToItself) {
   AddLine(2, {0, 300});
   Data.AxisManual[1] = true;
   Scales.Options.Buffer = 10;
+  Scales.Options.SnapToScale = false;
   EXPECT_EQ(Fit(1, 300).Shown, (TAxisRange{10, 18}));
-  EXPECT_EQ(Scales[1].TickStep, 1);
-  EXPECT_EQ(Fit(1, 30).TickStep, 2);
   EXPECT_EQ(Scales.SelectScale(2, 300, {Data}), (TAxisRange{-30, 330}));
   EXPECT_EQ(Scales[1].Full, (TAxisRange{10, 18}));
+}
+
+TEST_F(AxisScales, AManualAxisIsDividedMoreCoarselyThanAnAutomaticOne) {
+  TChannel& line = AddLine(1, {0, 200});
+  const TGraphMedium medium;
+  const TRect plot{0, 0, 500, 322};
+  const auto fit = [&] {
+    const TAxisScale& scale = Fit(1, plot.Height());
+    const TAxisMarks marks(Scales, plot, medium);
+    return std::tuple(scale.TickStep, marks.PlaceLabels(1).size(), marks.PlaceTicks(1).size());
+  };
+  const auto [automaticStep, automaticLabels, automaticTicks] = fit();
+  EXPECT_EQ(automaticStep, 50);
+
+  line.ManualMin = 0;
+  line.ManualMax = 200;
+  Data.AxisManual[1] = true;
+  const auto [manualStep, manualLabels, manualTicks] = fit();
+  EXPECT_EQ(manualStep, 100);
+  EXPECT_LE(manualLabels, automaticLabels);
+  EXPECT_GT(manualTicks, manualLabels);
+  EXPECT_EQ(Fit(1, 30).TickStep, 1000) << "from 500";
+  EXPECT_EQ(Fit(1, 1).TickStep, 10000) << "the coarsest";
 }
 
 TEST_F(AxisScales, AFlatLineGetsTheSmallestSpan) {

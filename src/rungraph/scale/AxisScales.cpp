@@ -115,11 +115,7 @@ TAxisRange TAxisScales::ChooseRange(int axis, const TScaleSubject& subject) cons
 TTickNumbers TAxisScales::Scale_Axis(int axis, int pixels, const TScaleSubject& subject) {
   const double span = SelectScale(axis, pixels, subject).Span();
   const bool hasStep = pixels > 0 && span > 0;
-  if (hasStep) {
-    const int index = NearestStepIndex(kDivisionPixels / pixels * span);
-    FAxes[axis].ScaleIndex =
-        HasManualLimits(axis, subject) ? std::clamp(index - 1, 0, kIndexOfStepTwo) : index;
-  }
+  if (hasStep) ChooseStep(axis, kDivisionPixels / pixels * span, subject);
   return TakeStep(axis, hasStep, subject);
 }
 
@@ -128,12 +124,15 @@ TTickNumbers TAxisScales::Scale_Axis2(int axis, int stepPixels, int pixels,
   const double span = SelectScale(axis, pixels, subject).Span();
   const bool measurable = pixels > 0 && (IsYAxis(axis) || span > 0);
   const double target = measurable ? span * stepPixels / pixels : FAxes[axis].TickStep;
-  if (target != 0) {
-    const int index = NearestStepIndex(target);
-    FAxes[axis].ScaleIndex =
-        HasManualLimits(axis, subject) ? std::min(index, kIndexOfStepTwo) : index;
-  }
+  if (target != 0) ChooseStep(axis, target, subject);
   return TakeStep(axis, target != 0, subject);
+}
+
+// An axis with manual limits is divided one step more coarsely than it would be without them.
+void TAxisScales::ChooseStep(int axis, double target, const TScaleSubject& subject) {
+  constexpr int kCoarsest = ScaleSteps.size() - 1;
+  const int index = NearestStepIndex(target);
+  FAxes[axis].ScaleIndex = HasManualLimits(axis, subject) ? std::min(index + 1, kCoarsest) : index;
 }
 
 TTickNumbers TAxisScales::TakeStep(int axis, bool hasStep, const TScaleSubject& subject) {

@@ -93,6 +93,7 @@ class TAxisScales {
  private:
   bool IsLinked(int axis, const TGphData& data) const;
   TAxisRange ChooseRange(int axis, const TScaleSubject& subject) const;
+  void ChooseStep(int axis, double target, const TScaleSubject& subject);
   TTickNumbers TakeStep(int axis, bool hasStep, const TScaleSubject& subject);
 
   std::array<TAxisScale, kNumAxes> FAxes;

@@ -24,7 +24,6 @@ inline constexpr std::array<TScaleStep, 26> ScaleSteps{{
     {5000, 4, "%.0f", "%.0f"},  {10000, 4, "%.0f", "%.0f"},
 }};
 constexpr int kIndexOfStepOne = 12;
-constexpr int kIndexOfStepTwo = 13;
 
 // The nearer neighbour of the target, with distances cut to whole numbers. A tie goes to the larger
 // step, so a target below 1 always rounds up.
