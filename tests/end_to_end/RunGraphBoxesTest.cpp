@@ -28,11 +28,11 @@ class RunGraphBoxesOnDesktop : public testing::Test {
 TEST_F(RunGraphBoxesOnDesktop, TwoClicksBracketAnAreaAndAKeyMovesItsBound) {
   Choose("t a");
   ASSERT_TRUE(WaitUntil([&] { return Model.Area.TakesClicks(); }));
-  DesktopClick(Graph, At(5.6, 30));
-  DesktopClick(Graph, At(3.6, 30));
+  DesktopClick(Graph, At(5600, 30));
+  DesktopClick(Graph, At(3600, 30));
   const TAreaValues& power = Graph.GetData()->GetLine(0, 0)->AreaValues;
   ASSERT_TRUE(WaitUntil([&] { return power.Width > 0; }));
-  EXPECT_NEAR(power.Width, 2, 0.02);
+  EXPECT_NEAR(power.Width, 2000, 20);
 
   const TMultiLabel& box = Graph.GetLabelBoxes()[5];
   EXPECT_THAT(box.GetNameLabel(0)->GetCaption(),
@@ -47,7 +47,7 @@ TEST_F(RunGraphBoxesOnDesktop, TwoClicksBracketAnAreaAndAKeyMovesItsBound) {
 TEST_F(RunGraphBoxesOnDesktop, TheQuickMoveBoxPansAZoomedGraphAndIsMovedAndClosed) {
   TQMBox& box = *Graph.GetQuickMoveBox();
   Choose("t q");
-  DesktopDrag(Graph, At(3, 200), At(4, 100));
+  DesktopDrag(Graph, At(3000, 200), At(4000, 100));
   ASSERT_TRUE(WaitUntil([&] { return box.GetVisible(); }));
   const TAxisScale& speed = Model.Scales[kXAxis];
   const double span = speed.Shown.Span();
@@ -56,9 +56,9 @@ TEST_F(RunGraphBoxesOnDesktop, TheQuickMoveBoxPansAZoomedGraphAndIsMovedAndClose
   const auto spot = [&](double x, double y) {
     return box.Graph2Screen(1, x, y) + TPoint{0, box.GetTitleBar().Bottom};
   };
-  DesktopDrag(box, spot(3.5, 150), spot(6, 250));
-  EXPECT_TRUE(WaitUntil([&] { return std::abs(speed.Shown.Center() - 6) < 0.05; }));
-  EXPECT_NEAR(speed.Shown.Span(), span, 1e-4);
+  DesktopDrag(box, spot(3500, 150), spot(6000, 250));
+  EXPECT_TRUE(WaitUntil([&] { return std::abs(speed.Shown.Center() - 6000) < 50; }));
+  EXPECT_NEAR(speed.Shown.Span(), span, 0.1);
   EXPECT_NEAR(Model.Scales[1].Shown.Center(), 250, 5);
 
   const TPoint place = box.GetBoundsRect().TopLeft();
@@ -88,7 +88,7 @@ TEST_F(RunGraphBoxesOnDesktop, ALabelBoxIsDraggedIntoAnotherGraph) {
 TEST_F(RunGraphBoxesOnDesktop, TheMagnifiersMenuChoosesAnotherRun) {
   TMagBox& box = *Graph.GetMagBox();
   Choose("t m");
-  DesktopClick(Graph, At(3.2, 20));
+  DesktopClick(Graph, At(3200, 20));
   ASSERT_TRUE(WaitUntil([&] { return box.GetVisible(); }));
   EXPECT_EQ(CountPixels(DesktopPicture(box), clRed), 0);
 

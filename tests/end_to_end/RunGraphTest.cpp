@@ -42,14 +42,14 @@ class RunGraph : public testing::Test {
 };
 
 TEST_F(RunGraph, ZoomsPansAndDragsTheSplit) {
-  Drag(At(3, 300), At(5, 100));
+  Drag(At(3000, 300), At(5000, 100));
   ASSERT_TRUE(WaitUntil([&] { return !Graph.GetAutoScaling(); }));
-  EXPECT_NEAR(ShownSpeeds().Min, 3, 0.02);
-  EXPECT_NEAR(ShownSpeeds().Max, 5, 0.02);
+  EXPECT_NEAR(ShownSpeeds().Min, 3000, 20);
+  EXPECT_NEAR(ShownSpeeds().Max, 5000, 20);
 
   Graph.ZoomMode = zmPan;
-  Drag(At(4.5, 120), At(3.5, 120));
-  EXPECT_TRUE(WaitUntil([&] { return std::abs(ShownSpeeds().Min - 4) < 0.03; }));
+  Drag(At(4500, 120), At(3500, 120));
+  EXPECT_TRUE(WaitUntil([&] { return std::abs(ShownSpeeds().Min - 4000) < 30; }));
 
   const TRect upper = Model.Layout.GraphRects[0];
   const TPoint bar{upper.Center().X, upper.Bottom + 5};
@@ -65,10 +65,10 @@ TEST_F(RunGraph, PicksALineAndStepsTheCursor) {
   ASSERT_TRUE(WaitUntil([&] { return Graph.GetDataPen(2, 0)->Width == 2; }));
   EXPECT_TRUE(WaitUntil([&] { return CountOnScreen(clGreen) > thin * 5 / 4; }));
 
-  DesktopClick(Graph, At(5.7, 70));
+  DesktopClick(Graph, At(5700, 70));
   ASSERT_TRUE(WaitUntil([&] { return Model.Cursor.On; }));
   Xdotool("key Up Right Right");
-  EXPECT_TRUE(WaitUntil([&] { return std::abs(Model.Cursor.X - 6.2) < 1e-6; })) << Model.Cursor.X;
+  EXPECT_TRUE(WaitUntil([&] { return std::abs(Model.Cursor.X - 6200) < 1e-3; })) << Model.Cursor.X;
 }
 
 TEST_F(RunGraph, ChangesTheXChannelThroughTheGearDialog) {

@@ -20,7 +20,7 @@ struct TCatalogEntry {
 constexpr TCatalogEntry kCatalog[] = {
     {dcNone, "None", "None", "None", false, true},
     {dcTime, "Time", "Time (s)", "s", true, false},
-    {dcEngineSpeed, "Engine Speed", "Engine Speed (RPM x1000)", "RPM", true, true},
+    {dcEngineSpeed, "Engine Speed", "Engine Speed (RPM)", "RPM", true, true},
     {dcRoadSpeed, "Road Speed", "Road Speed (km/h)", "km/h", true, true},
     {dcPower, "Power", "Power (hp)", "hp", false, true},
     {dcTorque, "Torque", "Torque (lb-ft)", "lb-ft", false, true},
@@ -64,16 +64,17 @@ constexpr std::pair<TDynoChannel, double TReading::*> kRecorded[] = {
     {dcAirFuel, &TReading::AirFuel},
 };
 
-// A short gear loads the engine less, so the turbo comes in later.
+// A short gear loads the engine less, so the turbo comes in later. The speed is in thousands of
+// RPM, and is recorded in RPM.
 TReading Measure(const TTune& tune, double speed, double ratio, double ripple) {
   const double spool = 1 / (1 + std::exp(-3.2 * (speed - tune.SpoolSpeed - 0.3 * (ratio - 1.2))));
   const double boost = tune.PeakBoost * spool * (1 - 0.04 * std::max(speed - 5, 0.0));
   const double torque = (138 - 4.6 * std::pow(speed - 4.3, 2)) * (1 + boost / 17) + ripple;
-  return {.EngineSpeed = speed,
+  return {.EngineSpeed = speed * 1000,
           .RoadSpeed = speed * 31 / ratio,
           .Boost = boost + ripple / 12,
           .Torque = torque,
-          .Power = torque * speed / 5.252,
+          .Power = torque * speed * 1000 / 5252,
           .AirFuel = std::lerp(14.5, tune.RichestMix, spool) + ripple / 18};
 }
 
@@ -110,7 +111,6 @@ std::unique_ptr<TChannel> Record(TDynoChannel id, double TReading::*quantity,
   auto channel = std::make_unique<TChannel>();
   channel->ChannelID = channel->ChannelSubID = id;
   channel->NumPoints = static_cast<int>(readings.size());
-  channel->XStep = 0.01F;
   channel->YData = std::make_shared<std::vector<float>>();
   for (const TReading& reading : readings) {
     channel->YData->push_back(static_cast<float>(reading.*quantity));
@@ -122,6 +122,16 @@ std::unique_ptr<TChannel> Record(TDynoChannel id, double TReading::*quantity,
     channel->ManualMax = 16;
   }
   return channel;
+}
+
+// Between neighbouring samples. A gear starts again from the lowest speed.
+float SmallestStep(const std::vector<float>& samples) {
+  float smallest = 0;
+  for (std::size_t i = 1; i < samples.size(); ++i) {
+    const float step = std::abs(samples[i] - samples[i - 1]);
+    if (step > 0 && (smallest == 0 || step < smallest)) smallest = step;
+  }
+  return smallest;
 }
 
 TChannel* Find(const TRunData& run, std::uint32_t id) {
@@ -171,8 +181,10 @@ void PlotChosenChannels(TGphData& data) {
     TRunData& run = *data.GetRun(index);
     TChannel* x = Find(run, data.XChannelID);
     run.XChannels = {x};
+    const float step = x ? SmallestStep(*x->YData) : 0;
     for (const auto& channel : run.Channels) {
       channel->XData = x ? x->YData : nullptr;
+      channel->XStep = step;
       channel->PlotLine = TChannel::kNotPlotted;
     }
     for (int slot = 0; slot < kNumYAxes; ++slot) {
