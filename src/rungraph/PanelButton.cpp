@@ -90,9 +90,9 @@ void TPanelButton::SetOrientation(int angle) {
   Invalidate();
 }
 
-// A negative angle is not applied to the new font.
+// The caption is placed by Orientation, so it is also drawn at that angle, whatever the font says.
 void TPanelButton::SetFont(const TFont& font) {
-  FCaptionFont = FOrientation > 0 ? Turned(font, FOrientation) : font;
+  FCaptionFont = Turned(font, FOrientation);
   Invalidate();
 }
 

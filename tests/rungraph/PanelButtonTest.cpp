@@ -163,7 +163,7 @@ TEST_F(PanelButtonTest, TheCaptionIsCentredAtAnyAngle) {
   Button.SetColor(clWhite);
   Button.SetCaption("HHHHHHHH");
   const TSize text = MeasureText(Button.GetFont(), "HHHHHHHH");
-  for (const int angle : {0, 900, 2700}) {
+  for (const int angle : {0, -900, 900, 2700}) {
     SCOPED_TRACE(angle);
     Button.SetOrientation(angle);
     Button.SetFont(TFont{});  // keeps the angle
@@ -175,6 +175,9 @@ TEST_F(PanelButtonTest, TheCaptionIsCentredAtAnyAngle) {
     EXPECT_EQ(ink.Width() > ink.Height(), angle == 0);
     EXPECT_NEAR(ink.Center().X, 60, 2);
     EXPECT_NEAR(ink.Center().Y, 60, 2);
+    TBitmap page({140, 140});
+    Button.PaintToCanvas(page.GetCanvas());
+    EXPECT_EQ(BoundsOfInk(page, clWhite, Button.GetBoundsRect()), ink.Offset({10, 10}));
   }
   const TBitmap whole = Button.Snapshot();
   Button.SetOrientation(2705);
