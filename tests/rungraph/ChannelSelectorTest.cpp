@@ -106,12 +106,21 @@ TEST_F(ChannelSelector, GetChannelAsksTheHostForOneThatIsMissing) {
   EXPECT_EQ(Graph.ChannelByID(0, 9, 2).Index, 1);
   EXPECT_EQ(Graph.GetChannel(0, 9, 2), nullptr);
 
-  Graph.OnRequestData = [&](TObject*) { AppendLine(run, 1, {}, {}); };
+  // It takes gear 1, or its only one, which is then drawn.
+  Graph.OnRequestData = [&](TObject*) { AppendLine(run, 1, {0, 50, 100}, {0, 50, 100}); };
   const TChannel* added = Graph.GetChannel(0, 9, 2);
   ASSERT_EQ(added, run.Lines[1]);
-  EXPECT_EQ(added->Gears->CurrentGear, 1);
+  EXPECT_EQ(added->Gears->CurrentGear, 0);
   EXPECT_EQ(Graph.GetChannel(0, 9, 2), added);
   EXPECT_EQ(run.Channels.size(), 2U);
+  Data.CalcRunExtents(0);
+  Graph.DrawGraph();
+  EXPECT_GT(CountPixels(Graph.GetPicture(), RGB(127, 127, 255), Plot()), 100);
+
+  Graph.OnRequestData = [&](TObject*) {
+    AppendLine(run, 2, {}, {}).Gears = std::make_shared<TGears>(TGears{{}, {0, 0}, {0, 0}});
+  };
+  EXPECT_EQ(Graph.GetChannel(0, 9, 3)->Gears->CurrentGear, 1);
 }
 
 }  // namespace

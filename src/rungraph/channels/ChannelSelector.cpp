@@ -187,7 +187,8 @@ TChannel* TChannelSelector::GetChannel(int run, std::uint32_t id, std::uint32_t 
   if (!added) return nullptr;
   added->ChannelID = id;
   added->ChannelSubID = subId;
-  if (added->Gears) added->Gears->CurrentGear = 1;
+  // Gear 1, which a channel of a single gear lacks: that one gets its only gear.
+  if (added->Gears) added->Gears->CurrentGear = added->Gears->GearCount() > 1 ? 1 : 0;
   return added;
 }
 
