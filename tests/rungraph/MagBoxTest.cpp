@@ -82,11 +82,29 @@ TEST_F(MagBoxTest, TheWindowIsCentredOnTheCrossingAndSizedByTheZoom) {
   EXPECT_THAT(YWindow(), IsRange(106, 114, 1e-9));
   EXPECT_EQ(Box.ZoomY, 1);
 
-  Box.ZoomY = 160;
-  Data.MinXStep = 0.01F;
+  // The smallest span comes from the data's X step, which says nothing of Y.
+  Box.ZoomX = Box.ZoomY = 160;
+  Data.MinXStep = 2.5F;
   Graph.MinZoomMult = 10;
   Box.Draw();
-  EXPECT_THAT(YWindow(), IsRange(109.95, 110.05, 1e-6));
+  EXPECT_THAT(XWindow(), IsRange(42.5, 67.5, 1e-6));
+  EXPECT_THAT(YWindow(), IsRange(109.975, 110.025, 1e-6));
+}
+
+TEST_F(MagBoxTest, ALineIsEnlargedOnTheScaleOfItsOwnAxis) {
+  Graph.SetForceScale(false);
+  AddRun({{0, 0, 200}, {1, 0, 2}});
+  PlaceCursor(55);
+  Choose(1, &TMagBox::ChannelChanged);
+  ASSERT_GT(Model.Scales[2].PixelsPerUnit, 10 * Model.Scales[1].PixelsPerUnit);
+  EXPECT_NEAR(YWindow().Span(), 80 / Box.ZoomY / Model.Scales[2].PixelsPerUnit, 1e-6);
+  EXPECT_NEAR(YWindow().Center(), 1.1, 1e-6);
+  // Equal zooms keep the slope that the line has in the graph.
+  const TRect line =
+      BoundsOfColor(Box.Snapshot(), RGB(127, 127, 255), TRect{0, 0, 120, 80}.Offset({1, kTitle}));
+  const double slope = 0.02 * Model.Scales[2].PixelsPerUnit / Model.Scales[kXAxis].PixelsPerUnit;
+  ASSERT_GT(slope, 0.2);
+  EXPECT_NEAR(line.Height(), line.Width() * slope, 2);
 }
 
 TEST_F(MagBoxTest, DrawsTheLineWithItsMarkersAndFramesItsSourceInTheGraph) {
@@ -126,13 +144,15 @@ TEST_F(MagBoxTest, FollowsTheLineOrKeepsTheFirstCrossingUntilAnotherRunIsChosen)
   EXPECT_DOUBLE_EQ(YWindow().Center(), 10);
 }
 
-TEST_F(MagBoxTest, TheLastGearWithACrossingGivesTheCentre) {
-  TChannel& line = AppendLine(AppendRun(Data), 0, {0, 10, 12, 0, 10, 12, 0, 1, 2},
+TEST_F(MagBoxTest, TheCrossingIsSoughtInTheGearThatIsDrawn) {
+  TChannel& line = AppendLine(AppendRun(Data), 0, {0, 10, 12, 0, 10, 12, 0, 10, 12},
                               {0, 1, 2, 0, 100, 200, 7, 7, 7});
-  *line.Gears = {.SegStart = {0, 3, 6}, .SegEnd = {3, 6, 9}};
+  *line.Gears = {.SegStart = {0, 3, 6}, .SegEnd = {3, 6, 9}, .CurrentGear = 1};
+  Data.CalcRunExtents(0);
   Data.OnAddRun(&Data);
   PlaceCursor(11);
   EXPECT_DOUBLE_EQ(YWindow().Center(), 150);
+  EXPECT_GE(CountIn({0, 0, 119, 80}, clBlue), 70);
 }
 
 TEST_F(MagBoxTest, AMissingRunOrLineFallsBackSafely) {

@@ -90,26 +90,26 @@ void TMagBox::Draw() {
   Show();
 }
 
+// Each window takes the scale of its own axis on the graph. Only X has a smallest span, since the
+// data's X step says nothing of Y.
 void TMagBox::Scale_Axes(const TChannel* line) {
   const TGraphModel& model = GetGraph()->GetModel();
   if (line && (followData || FCentreY == 0)) GetCrossing(*line, model.Cursor.X);
 
   const double smallestSpan = static_cast<double>(model.Data->MinXStep) * model.Fields.MinZoomMult;
-  const auto window = [&](double center, int pixels, int axis, double& zoom) {
+  const auto window = [&](double center, int pixels, int axis, double& zoom, double leastSpan) {
     if (zoom == 0) zoom = 1;
     const double span = pixels / zoom / model.Scales[axis].PixelsPerUnit;
-    const auto range = TRange<double>::Around(center, span / 2).WithSpanOfAtLeast(smallestSpan);
+    const auto range = TRange<double>::Around(center, span / 2).WithSpanOfAtLeast(leastSpan);
     return ValidFloat(range.Span()) && range.Span() != 0 ? range : TRange<double>();
   };
-  FXWindow = window(model.Cursor.X, FPicture.GetWidth(), kXAxis, ZoomX);
-  FYWindow = window(FCentreY, FPicture.GetHeight(), 1, ZoomY);
+  FXWindow = window(model.Cursor.X, FPicture.GetWidth(), kXAxis, ZoomX, smallestSpan);
+  FYWindow = window(FCentreY, FPicture.GetHeight(), AxisOfLine(FChannel), ZoomY, 0);
 }
 
-// Searches every gear, not only the one that is drawn; the last with a crossing wins.
+// Over the gear that is drawn.
 void TMagBox::GetCrossing(const TChannel& line, double x) {
-  for (int gear = 0; line.HasSegment(gear); ++gear) {
-    FCentreY = FirstCrossing(line.GetSegment(gear), x).value_or(FCentreY);
-  }
+  FCentreY = FirstCrossing(line.GetCurrentSegment(), x).value_or(FCentreY);
 }
 
 void TMagBox::Graph_Data(const TChannel& line) {

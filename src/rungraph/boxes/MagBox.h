@@ -31,7 +31,7 @@ class TMagBox : public TFloatingBox {
   void Zoom(TPoint corner);
   void DrawBox(TCanvas* canvas, TPoint corner) const;
 
-  // Against the graph's scales of the X axis and of axis 1, whichever axis the line is on.
+  // Against the graph's scales of the X axis and of the line's own axis.
   double ZoomX = 4;
   double ZoomY = 4;
   int CurrentRun = 0;
