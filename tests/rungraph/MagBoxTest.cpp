@@ -60,6 +60,22 @@ TEST_F(MagBoxTest, ShowsWithTheCursorAndClosesOnTheReleaseOfItsButton) {
   EXPECT_FALSE(Box.GetVisible());
 }
 
+TEST_F(MagBoxTest, StaysInsideTheGraphWhereverItIsDragged) {
+  AddRun({{0, 0, 100}});
+  PlaceCursor(50);
+  const TSize room = Graph.GetClientSize();
+  DragMouse(Box, {20, 5}, {20 + room.Width, 5 + room.Height});
+  EXPECT_EQ(Box.GetBoundsRect(), TRect::At({0, 0}, room).Intersected(Box.GetBoundsRect()));
+  EXPECT_EQ(Box.GetBoundsRect().Right, room.Width);
+  EXPECT_EQ(Box.GetBoundsRect().Bottom, room.Height);
+  DragMouse(Box, {20, 5}, {20 - 2 * room.Width, 5 - 2 * room.Height});
+  EXPECT_EQ(Box.GetBoundsRect().TopLeft(), (TPoint{0, 0}));
+
+  Box.SetBounds(480, 300, Box.GetWidth(), Box.GetHeight());
+  Graph.SetSize({300, 200});
+  EXPECT_EQ(Box.GetBoundsRect(), (TRect{240, 200 - 54, 300, 200}));
+}
+
 TEST_F(MagBoxTest, ADragOutOfThePictureLeavesTheGraphAlone) {
   AddRun({{0, 0, 100}});
   ClickMouse(Graph, At(50, 20));
@@ -223,7 +239,8 @@ TEST(FloatingBoxes, RememberTheirPlacesAsSharesOfTheGraphsWidth) {
 
   session({600, 400}, [](TQMBox& quickMove, TMagBox& magnifier) {
     EXPECT_EQ(quickMove.GetBoundsRect().TopLeft(), (TPoint{300, 150}));
-    EXPECT_EQ(magnifier.GetBoundsRect().TopLeft(), (TPoint{0, 450}));
+    // Its top, 450, would be below the graph.
+    EXPECT_EQ(magnifier.GetBoundsRect().TopLeft(), (TPoint{0, 400 - magnifier.GetHeight()}));
     EXPECT_FALSE(magnifier.followData);
   });
 }

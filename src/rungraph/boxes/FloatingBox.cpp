@@ -1,5 +1,6 @@
 #include "rungraph/boxes/FloatingBox.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/shell/Registry.h"
@@ -51,6 +52,7 @@ void TFloatingBox::ReadSettings(const TRegistry& registry) {
                                        : fallback;
   };
   SetBounds(read("Left", GetLeft()), read("Top", GetTop()), GetWidth(), GetHeight());
+  KeepInsideGraph();
 }
 
 void TFloatingBox::WriteSettings(TRegistry& registry) const {
@@ -58,6 +60,24 @@ void TFloatingBox::WriteSettings(TRegistry& registry) const {
   if (width == 0) return;
   registry.WriteFloat(FSettingsName + AnsiString("Left"), GetLeft() / width);
   registry.WriteFloat(FSettingsName + AnsiString("Top"), GetTop() / width);
+}
+
+// Outside the graph, the title bar could not be grabbed again.
+void TFloatingBox::KeepInsideGraph() {
+  if (!GetParent()) return;
+  const TSize room = GetParent()->GetClientSize();
+  const auto within = [](int place, int length, int roomLength) {
+    return std::clamp(place, 0, std::max(roomLength - length, 0));
+  };
+  SetBounds(within(GetLeft(), GetWidth(), room.Width), within(GetTop(), GetHeight(), room.Height),
+            GetWidth(), GetHeight());
+}
+
+// The press on the title bar returns when the drag is over.
+void TFloatingBox::WMLButtonDown(const TWMMouse& message) {
+  const TWeak alive(this);
+  TPanelButton::WMLButtonDown(message);
+  if (alive) KeepInsideGraph();
 }
 
 void TFloatingBox::SetTitleBarTitle(const AnsiString& title) {
@@ -73,6 +93,7 @@ void TFloatingBox::StartPicture(int panes, TColor color) {
   const int width = ClampPixel(GetParent()->GetWidth() / 5);
   const TSize size{width, width * panes * 2 / 3};
   SetSize({size.Width, size.Height + FTitleHeight});
+  KeepInsideGraph();  // the box's place was kept before its size was known
   SetColor(GetGraph()->GetLook().ColorBackground);
   FPicture.Reset(size);
   FPicture.GetCanvas()->Brush = TBrush(color);

@@ -30,6 +30,7 @@ class TFloatingBox : public TPanelButton {
   TOVGraph* GetGraph() const;
   bool HasRuns() const;
 
+  // The box's place is kept inside the graph, as far as the box fits.
   virtual void ReadSettings(const TRegistry& registry);
   virtual void WriteSettings(TRegistry& registry) const;
   // For the destructor of the class that writes the last of the settings.
@@ -42,9 +43,14 @@ class TFloatingBox : public TPanelButton {
   void ReportNaN(const TSegment& line);
   void FocusGraph() const;
 
+  // Drags the box by its title bar.
+  void WMLButtonDown(const TWMMouse& message) override;
+
   TBitmap FPicture;  // all that is below the title bar
 
  private:
+  void KeepInsideGraph();
+
   const char* FSettingsName;
   int FTitleHeight;
   AnsiString FTitle;
