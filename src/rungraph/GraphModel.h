@@ -44,6 +44,7 @@ struct TGraphModel {
 
   std::unique_ptr<TGphData> Data;  // never null
   int RunCount = 0;                // the runs that the graph has taken in
+  int SeatedRuns = 0;  // the runs, from the first on, with their colour slot; only these are drawn
   TColorSlots Slots;
 
   TAxisButtons AxisButtons;

@@ -41,14 +41,35 @@ TEST_F(RunRoster, ANewRunTakesTheFirstFreeSlot) {
   EXPECT_THAT(Slots(), ElementsAre(0));
 }
 
+// Each run is drawn over the ones before, and a run without a slot is not drawn at all.
 TEST_F(RunRoster, AThirteenthRunHoldsNothingUntilThereIsRoom) {
-  AddRuns(14);
+  Graph.SetAutoScale(false);
+  Graph.QuickMove = Graph.Magnifyer = Graph.DisplayCursor = true;
+  Graph.SetLabelType(lkRunNames);
+  Model.Cursor = {.On = true, .X = 50};
+  AddRuns(12);
+  const auto colorCount = [&](TColor color) {
+    return std::pair(CountPixels(Graph.GetPicture(), color, Plot()),
+                     CountPixels(Graph.GetQuickMoveBox()->Snapshot(), color));
+  };
+  const auto blue = colorCount(clBlue);
+  AddRun({{0, 80, 0}}, "12");
+  AddRun({{0, 0, 80}}, "13");
   EXPECT_EQ(List.GetItemCount(), 12);
+  EXPECT_EQ(colorCount(clBlue), blue);
+  EXPECT_EQ(Graph.GetLabelBoxes()[4].GetNumLabels(), 12);
+  Graph.GetMagBox()->CurrentRun = 12;
+  Graph.DrawGraph();
+  EXPECT_EQ(Graph.GetMagBox()->CurrentRun, 0);
+
   Graph.DeleteRun(13);
   EXPECT_FALSE(Graph.GetColorAvailable(0));
   Graph.DeleteRun(4);
   EXPECT_EQ(Slots().back(), 4);
   EXPECT_EQ(List.GetItem(11)->Caption, "12");
+  Graph.DrawGraph();
+  EXPECT_GT(colorCount(clMaroon).first, 100);
+  EXPECT_GT(colorCount(clMaroon).second, 20);
 }
 
 TEST_F(RunRoster, ARunThatReplacesTheOldestIsListedOnce) {

@@ -28,6 +28,7 @@ class TFloatingBox : public TPanelButton {
   TFloatingBox(TComponent* owner, const char* settingsName, int titlePadding);
 
   TOVGraph* GetGraph() const;
+  // Whether some run has its colour slot, and so is drawn.
   bool HasRuns() const;
 
   // The box's place is kept inside the graph, as far as the box fits.

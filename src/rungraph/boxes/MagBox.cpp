@@ -79,10 +79,10 @@ TRect TMagBox::GetCloseButton() const {
 
 void TMagBox::Draw() {
   if (!HasRuns() || !GetGraph()->Magnifyer) return Hide();
-  const TGphData& data = *GetGraph()->GetData();
-  if (!HasIndex(data.Runs, CurrentRun)) CurrentRun = 0;
+  const TGraphModel& model = GetGraph()->GetModel();
+  if (CurrentRun < 0 || CurrentRun >= model.SeatedRuns) CurrentRun = 0;
   CurrentChannel = GetChanNum();
-  const TChannel* line = data.GetLine(CurrentRun, CurrentChannel);
+  const TChannel* line = model.Data->GetLine(CurrentRun, CurrentChannel);
 
   StartPicture(1, kPaper);
   Scale_Axes(line);

@@ -17,7 +17,7 @@ void TRunRoster::SetData(std::unique_ptr<TGphData> data) {
   if (!data) return;
   FModel.Data = std::move(data);
   FGraph.RunsChanged();
-  FSeated = FModel.RunCount = std::min(FModel.Data->GetNumRuns(), kMaxRuns);
+  FModel.SeatedRuns = FModel.RunCount = std::min(FModel.Data->GetNumRuns(), kMaxRuns);
   FSeatedAhead = false;
   HandleContainerEvents();
 }
@@ -26,7 +26,8 @@ void TRunRoster::NewRun() {
   const int count = FModel.Data->GetNumRuns();
   if (count == 0 || count > kMaxRuns) return;
   FModel.RunCount = count;
-  if (!std::exchange(FSeatedAhead, false)) FSeated = std::min(FSeated, count - 1);
+  int& seated = FModel.SeatedRuns;
+  if (!std::exchange(FSeatedAhead, false)) seated = std::min(seated, count - 1);
   FGraph.RunsChanged();
   if (!FGraph.GetPermissions() || !FGraph.RequestData()) return;
 
@@ -54,7 +55,7 @@ void TRunRoster::StartScalesFromData() {
 void TRunRoster::RunsCleared() {
   if (!FGraph.RequestData()) return;
   FList.Clear();
-  FSeated = FModel.RunCount = 0;
+  FModel.SeatedRuns = FModel.RunCount = 0;
   FGraph.RunsChanged();
   FModel.Slots.ReleaseAll();
   for (int axis = 0; axis < kNumAxes; ++axis) {
@@ -68,9 +69,9 @@ void TRunRoster::DeleteRun(int index) {
     const int slot = SlotOf(run->Pens[0]);
     FModel.Data->DeleteRun(index);
     FGraph.RunsChanged();
-    if (index < FSeated) Unseat(index, slot);
+    if (index < FModel.SeatedRuns) Unseat(index, slot);
     FModel.RunCount = std::min(FModel.Data->GetNumRuns(), kMaxRuns);
-    FSeatedAhead |= FSeated < FModel.RunCount;
+    FSeatedAhead |= FModel.SeatedRuns < FModel.RunCount;
     SeatWaitingRuns();
   }
 
@@ -80,14 +81,14 @@ void TRunRoster::DeleteRun(int index) {
 }
 
 void TRunRoster::SeatWaitingRuns() {
-  for (; FSeated < FModel.RunCount; ++FSeated) {
-    FList.Add(FSeated);
-    if (TRunData* run = FModel.Data->GetRun(FSeated)) FModel.Slots.Assign(*run);
+  for (int& seated = FModel.SeatedRuns; seated < FModel.RunCount; ++seated) {
+    FList.Add(seated);
+    if (TRunData* run = FModel.Data->GetRun(seated)) FModel.Slots.Assign(*run);
   }
 }
 
 void TRunRoster::Unseat(int run, int slot) {
   FList.Delete(run);
   FModel.Slots.Release(slot);
-  --FSeated;
+  --FModel.SeatedRuns;
 }

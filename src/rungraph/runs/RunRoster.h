@@ -1,5 +1,5 @@
 // Takes runs in and lets them go. A run that has been taken in holds one colour slot and one item
-// of the run list; any beyond the twelfth wait for a place.
+// of the run list; any beyond the twelfth wait for a place, and are not drawn until they have one.
 #pragma once
 
 #include <memory>
@@ -29,6 +29,5 @@ class TRunRoster {
   TOVGraph& FGraph;
   TGraphModel& FModel;
   TRunListView FList;
-  int FSeated = 0;            // the runs, from the first on, that have their slot and their item
   bool FSeatedAhead = false;  // a deletion has seated a run that the host may yet announce
 };
