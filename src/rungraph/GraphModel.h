@@ -2,6 +2,7 @@
 // meet in it.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include "rundata/GphData.h"
@@ -34,6 +35,8 @@ struct TGraphModel {
   TPlotMapping GetMapping(int axis) const;
   TPlotMapping GetMapping(int axis, const TRect& area) const;
 
+  // The runs, from the first on, that hold their colour slot: only these are drawn.
+  int GetDrawnRuns() const { return std::min(SeatedRuns, Data->GetNumRuns()); }
   // The pen that a run's line slot is drawn with, in its colour and no longer in its slot number.
   TPen GetLinePen(int run, int slot) const;
 
@@ -44,7 +47,7 @@ struct TGraphModel {
 
   std::unique_ptr<TGphData> Data;  // never null
   int RunCount = 0;                // the runs that the graph has taken in
-  int SeatedRuns = 0;  // the runs, from the first on, with their colour slot; only these are drawn
+  int SeatedRuns = 0;              // of those, the first that have their slot and their list item
   TColorSlots Slots;
 
   TAxisButtons AxisButtons;

@@ -70,6 +70,10 @@ TEST_F(RunRoster, AThirteenthRunHoldsNothingUntilThereIsRoom) {
   Graph.DrawGraph();
   EXPECT_GT(colorCount(clMaroon).first, 100);
   EXPECT_GT(colorCount(clMaroon).second, 20);
+
+  Data.Runs.resize(5);  // behind the graph's back
+  Graph.DrawGraph();
+  EXPECT_EQ(Graph.GetLabelBoxes()[4].GetNumLabels(), 5);
 }
 
 TEST_F(RunRoster, ARunThatReplacesTheOldestIsListedOnce) {

@@ -21,7 +21,7 @@ struct TFilledLine {
 
 std::vector<TFilledLine> LinesFromHighestDown(const TGraphModel& model, int graph) {
   std::vector<TFilledLine> lines;
-  for (int run = 0; run < model.SeatedRuns; ++run) {
+  for (int run = 0; run < model.GetDrawnRuns(); ++run) {
     for (const int slot : {2 * graph, 2 * graph + 1}) {
       const TChannel* channel = model.Data->GetLine(run, slot);
       if (channel && channel->PlotLine > 0) lines.push_back({channel, model.GetLinePen(run, slot)});

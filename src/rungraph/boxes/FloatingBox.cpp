@@ -31,7 +31,9 @@ TFloatingBox::TFloatingBox(TComponent* owner, const char* settingsName, int titl
 
 TOVGraph* TFloatingBox::GetGraph() const { return dynamic_cast<TOVGraph*>(GetParent()); }
 
-bool TFloatingBox::HasRuns() const { return GetGraph() && GetGraph()->GetModel().SeatedRuns > 0; }
+bool TFloatingBox::HasRuns() const {
+  return GetGraph() && GetGraph()->GetModel().GetDrawnRuns() > 0;
+}
 
 void TFloatingBox::SetParent(TWinControl* parent) {
   TPanelButton::SetParent(parent);

@@ -80,7 +80,7 @@ TRect TMagBox::GetCloseButton() const {
 void TMagBox::Draw() {
   if (!HasRuns() || !GetGraph()->Magnifyer) return Hide();
   const TGraphModel& model = GetGraph()->GetModel();
-  if (CurrentRun < 0 || CurrentRun >= model.SeatedRuns) CurrentRun = 0;
+  if (CurrentRun < 0 || CurrentRun >= model.GetDrawnRuns()) CurrentRun = 0;
   CurrentChannel = GetChanNum();
   const TChannel* line = model.Data->GetLine(CurrentRun, CurrentChannel);
 

@@ -97,7 +97,7 @@ void TQMBox::BuildMiniature() {
   StartPicture(graph.GetNumGraphs(), graph.GetLook().ColorBackground);
   DivideRect(graph.GetNumGraphs());
   Scale_Axes();
-  for (int run = 0; run < graph.GetModel().SeatedRuns; ++run) {
+  for (int run = 0; run < graph.GetModel().GetDrawnRuns(); ++run) {
     for (int slot = 0; slot < 2 * graph.GetNumGraphs(); ++slot) Graph_Data(slot, run);
   }
 

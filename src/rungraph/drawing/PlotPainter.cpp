@@ -89,7 +89,7 @@ void TPlotPainter::DrawLines() {
   std::optional<TClipScope> clip;
   if (!FMedium.LinesBreakOutside) clip.emplace(FCanvas, FPlot);
 
-  for (int run = 0; run < FModel.SeatedRuns; ++run) {
+  for (int run = 0; run < FModel.GetDrawnRuns(); ++run) {
     for (int slot : {2 * FGraph, 2 * FGraph + 1}) {
       Graph_Data(slot, run);
       Graph_Data(slot + kNumYAxes, run);

@@ -65,7 +65,7 @@ std::vector<int> TLabelArranger::Fill(TLabelKind kind) {
 void TLabelArranger::FillBox(int index, bool withSwatches,
                              const std::function<TRunLabel(int run)>& labelOf) {
   TMultiLabel& box = FBoxes[index];
-  box.SetNumLabels(FModel.SeatedRuns);
+  box.SetNumLabels(FModel.GetDrawnRuns());
   for (int run = 0; run < box.GetNumLabels(); ++run) {
     const TRunLabel label = labelOf(run);
     Show(*box.GetNameLabel(run), label.Name);
