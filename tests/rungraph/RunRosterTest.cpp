@@ -1,4 +1,5 @@
 #include "rungraph/GraphFixture.h"
+#include "rungraph/gears/GearSelector.h"
 
 namespace {
 
@@ -126,6 +127,32 @@ TEST_F(RunRoster, TheListShowsTheRunsTextsAndGearRatio) {
   EXPECT_EQ(List.GetItem(2)->SubItems[4], "N/A");
   EXPECT_EQ(Swatch(0).GetPixel({5, 5}), clBlue);
   EXPECT_EQ(Swatch(1).GetPixel({5, 5}), clBlack);
+}
+
+TEST_F(RunRoster, TheGearRatioColumnFollowsTheGearChosen) {
+  TRunData& run = AppendRun(Data);
+  TChannel& speed = AppendLine(run, 0, {0, 10, 20, 30, 0, 10, 20, 30}, {0, 1, 2, 3, 0, 2, 4, 6});
+  *speed.Gears = {.Ratios = {2.1F, 1.5F}, .SegStart = {0, 4}, .SegEnd = {4, 8}};
+  run.XChannels = {&speed};
+  Data.OnAddRun(&Data);
+  ASSERT_EQ(List.GetItem(0)->SubItems[4], "2.10");
+
+  // The dialog's loop runs inside GetRpmGears.
+  Application().Post([&] {
+    for (TComponent* check : Graph.GetComponents()) {
+      for (TComponent* component : check->GetComponents()) {
+        auto* dialog = dynamic_cast<TGearSelector*>(component);
+        if (!dialog) continue;
+        for (TControl* control : dialog->GetControls()) {
+          if (auto* gears = dynamic_cast<TRadioGroup*>(control)) gears->SetItemIndex(1);
+        }
+        ClickMouse(*dialog->OKBtn, {10, 10});
+      }
+    }
+  });
+  Graph.GetRpmGears();
+  EXPECT_EQ(speed.Gears->CurrentGear, 1);
+  EXPECT_EQ(List.GetItem(0)->SubItems[4], "1.50");
 }
 
 TEST_F(RunRoster, SelectingARunWidensItsLinesAndStillTellsTheHost) {

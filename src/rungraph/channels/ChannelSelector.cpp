@@ -216,5 +216,7 @@ void TChannelSelector::AskForGears() {
   TGearCheck check(&FGraph);
   check.Runs = FModel.Data->Runs;
   for (int i = 0; i < std::ssize(check.Texts); ++i) check.Texts[i] = FModel.Texts[gtGearDialog + i];
-  if (check.Execute() && graph) ApplyGears(*FModel.Data, check.GetChoices());
+  if (!check.Execute() || !graph) return;
+  ApplyGears(*FModel.Data, check.GetChoices());
+  FGraph.UpdateGearRatios();  // the run list shows the ratio of the gear drawn
 }
