@@ -102,8 +102,8 @@ int TGphData::GetChannelLine(int run, int channel) const {
   return found ? found->PlotLine : 0;
 }
 
-bool TGphData::IsLineUsed(int line) const {
-  for (int run = 0; run < GetNumRuns(); ++run) {
+bool TGphData::IsLineUsed(int line, int runs) const {
+  for (int run = 0; run < std::min(runs, GetNumRuns()); ++run) {
     for (int channel = 0; channel < GetNumChan(run); ++channel) {
       const int plotLine = GetChannelLine(run, channel);
       if (line == 0 ? plotLine > 0 : plotLine == line) return true;

@@ -30,8 +30,10 @@ class TGphData : public TDllData {
   TPen* GetRunPen(int run, int pen) const;
   TChannel* GetLine(int run, int slot) const;
   int GetChannelLine(int run, int channel) const;
-  // Whether some channel has that PlotLine; for 0, whether any channel is plotted.
-  bool IsLineUsed(int line) const;
+  // Whether some channel has that PlotLine; for 0, whether any channel is plotted. The second
+  // looks only at the first `runs` runs.
+  bool IsLineUsed(int line) const { return IsLineUsed(line, GetNumRuns()); }
+  bool IsLineUsed(int line, int runs) const;
 
   // The extents of each of the run's lines over its current gear.
   void CalcRunExtents(int run);

@@ -69,6 +69,20 @@ TEST_F(LabelsTest, AnAirFuelRatioHasNoMaximum) {
   EXPECT_THAT(RowsOf(0)[0], Pair("A Max Power = N/A ", "    Max Speed = N/A "));
 }
 
+TEST_F(LabelsTest, ARunWaitingForAColourSlotHasNoSayInTheMaxima) {
+  Graph.SetLabelType(lkMaxima);
+  for (int run = 0; run < kMaxRuns; ++run) AddRun({});
+  AddRun({{0, 0, 10}}, "waiting");
+  EXPECT_THAT(ShownBoxes(), IsEmpty());
+
+  Data.Runs.clear();
+  Data.OnClearRuns(&Data);
+  for (int run = 0; run < kMaxRuns; ++run) AddRun({{0, 0, 10}});
+  AddRun({{0, 11, 14}}, "waiting").Lines[0]->ChannelSubID = TChannel::kAirFuelRatio;
+  Graph.DrawGraph();
+  EXPECT_THAT(ShownBoxes(), ElementsAre(0));
+}
+
 TEST_F(LabelsTest, ConditionsAndRunNames) {
   TRunData& run = AddRun({{0, 0, 10}}, "A");
   run.RunTexts[2] = "stock";

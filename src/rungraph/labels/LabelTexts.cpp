@@ -34,11 +34,11 @@ bool ExpectsMaximum(const TGraphModel& model, int axis) {
 }
 
 bool HasMaximaOn(const TGraphModel& model, int axis) {
-  for (int run = 0; run < model.Data->GetNumRuns(); ++run) {
+  for (int run = 0; run < model.GetDrawnRuns(); ++run) {
     const TChannel* line = LineOn(model, run, axis);
     if (line && IsAirFuelRatio(line->ChannelSubID)) return false;
   }
-  return model.Data->IsLineUsed(axis);
+  return model.Data->IsLineUsed(axis, model.GetDrawnRuns());
 }
 
 }  // namespace
