@@ -77,6 +77,14 @@ TEST_F(RunRoster, AThirteenthRunHoldsNothingUntilThereIsRoom) {
   EXPECT_EQ(Graph.GetLabelBoxes()[4].GetNumLabels(), 5);
 }
 
+// Its pens hold slot 0, whose colour it would otherwise share.
+TEST_F(RunRoster, ARunWaitingForASlotIsNotPickedWithTheLinesOfItsColour) {
+  AddRuns(13);
+  EXPECT_TRUE(Graph.SelectLine(clBlue, 1));
+  EXPECT_EQ(Data.Runs[0]->Pens[0].Width, 2);
+  EXPECT_EQ(Data.Runs[12]->Pens[0].Width, 1);
+}
+
 TEST_F(RunRoster, ARunThatReplacesTheOldestIsListedOnce) {
   AddRuns(13);
   Graph.DeleteRun(0);

@@ -7,9 +7,9 @@ namespace {
 constexpr int kPlainWidth = 1;
 constexpr int kSelectedWidth = 2;
 
-// Calls visit(run, slot, pen) for the first-channel slots of the graphs shown.
+// Calls visit(run, slot, pen) for the first-channel slots of the graphs shown, of the runs drawn.
 void ForEachShownPen(const TGraphModel& model, auto visit) {
-  for (int run = 0; run < model.Data->GetNumRuns(); ++run) {
+  for (int run = 0; run < model.GetDrawnRuns(); ++run) {
     for (int slot = 0; slot < 2 * model.Layout.NumGraphs; ++slot) {
       if (TPen* pen = model.Data->GetRunPen(run, slot)) visit(run, slot, *pen);
     }
