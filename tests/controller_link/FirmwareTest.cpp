@@ -228,8 +228,13 @@ TEST(FirmwareUpdate, IsFollowedByTheModelsDefaults) {
                {125, {24, 2, 0, 155, 100}},
                {175, {0, 0, 0, 155, 100}}};
   for (const auto& row : cases) {
+    // Limits whose checksum is wrong are no part of the defaults, and stay as they are.
     ConnectedBench bench({.ModelCode = row.Model, .FirmwareVersion = 0x2000000},
-                         [](SimulatedMemory& memory) { memory.ModuleBlocks[0].fill(9); });
+                         [](SimulatedMemory& memory) {
+                           memory.ModuleBlocks[0].fill(9);
+                           SetWord(memory.ModulePages[0], 76, 500);
+                           SetWord(memory.ModulePages[0], 108, 0x0064);
+                         });
     SimulatedMemory expected = bench.GetMemory();
     expected.ModuleBlocks[0] = {};
     std::ranges::copy(row.Defaults, expected.ModulePages[0].begin() + 71);

@@ -111,6 +111,59 @@ TEST(Configuration, CorrectsWhatCertainModelsMustHaveAndNothingElse) {
   }
 }
 
+// The page goes back as the controller sent it, not as the image shows it.
+TEST(Configuration, TheCorrectionOfAModel118KeepsLimitsWhoseChecksumIsWrong) {
+  LinkBench bench({.ModelCode = 118}, [](SimulatedMemory& memory) {
+    SetWord(memory.ModulePages[0], 76, -300);
+    SetWord(memory.ModulePages[0], 106, 200);
+    SetWord(memory.ModulePages[0], 108, 0x0064);
+  });
+  SimulatedMemory expected = bench.GetMemory();
+  auto& page = expected.ModulePages[0];
+  page[36] = page[38] = 1;
+  page[52] = page[54] = 41;
+  expected.Settings[0][16] = 0x80;
+  ASSERT_EQ(bench.Link.Connect(bench.Path), drOk);
+  EXPECT_THAT(bench.TakeCommands(), Contains(59));
+  EXPECT_TRUE(bench.GetMemory() == expected);
+
+  const ModulePage image = bench.Link.GetImage().ModulePages[0];
+  EXPECT_THAT(std::vector(image.Bytes.begin() + 76, image.Bytes.begin() + 110), Each(0));
+  EXPECT_EQ(image.Get(ModulePage::kModel118Second), 41);
+  EXPECT_FALSE(image.GetLimits(0).has_value());
+}
+
+// Even one that lost only its acknowledgement, after which the image may be wrong.
+TEST(Configuration, ACorrectionThatFailsIsTriedAgainAtTheNextPoll) {
+  const struct {
+    std::uint16_t Model;
+    std::uint8_t Command;
+  } cases[] = {{118, 59}, {118, 57}, {108, 57}};
+  for (const auto& row : cases) {
+    for (const FaultKind fault : {FaultKind::MissingAck, FaultKind::WriteRefused}) {
+      SCOPED_TRACE(Message() << row.Model << ", command " << +row.Command);
+      LinkBench bench({.ModelCode = row.Model},
+                      [](SimulatedMemory& memory) { SetWord(memory.Settings[0], 16, 0x0040); });
+      const int attempts = row.Command == 57 ? 4 : 1;
+      bench.Controller.AddFault({.Kind = fault, .Command = row.Command, .Count = attempts});
+      ASSERT_EQ(bench.Link.Connect(bench.Path), drOk);
+      EXPECT_TRUE(bench.Link.IsConfigured());
+      EXPECT_FALSE(bench.Link.GetImage().Valid);
+
+      bench.ForgetTraffic();
+      EXPECT_EQ(bench.Link.Update(), drOk);
+      EXPECT_THAT(bench.TakeCommands(), Contains(58));
+      const DeviceImage image = bench.Link.GetImage();
+      const SimulatedMemory memory = bench.GetMemory();
+      EXPECT_TRUE(image.Valid);
+      EXPECT_EQ(image.Settings[0].Bytes, memory.Settings[0]);
+      EXPECT_EQ(image.ModulePages[0].Bytes, memory.ModulePages[0]);
+      EXPECT_EQ(GetWord(memory.Settings[0], 16), row.Model == 118 ? 0x00C0 : 0);
+      EXPECT_EQ(memory.ModulePages[0][52], row.Model == 118 ? 41 : 0);
+    }
+  }
+}
+
 TEST(Configuration, FailsWithAnyReadThatItDependsOn) {
   const std::vector optional{4, 57, 59, 60, 68};
   for (const std::uint8_t command : {4, 32, 48, 50, 52, 54, 56, 57, 58, 59, 60, 68}) {

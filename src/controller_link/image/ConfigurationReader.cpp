@@ -8,8 +8,9 @@ using namespace commands;
 
 DeviceResult ConfigurationReader::Read() {
   if (DeviceResult failure = ReadStatus()) return failure;
-  if (DeviceResult failure = ReadIdentity()) return failure;
-  CorrectModulePage();
+  ModulePage sentPage;
+  if (DeviceResult failure = ReadIdentity(sentPage)) return failure;
+  CorrectModulePage(sentPage);
   Sleep(10ms);
   if (DeviceResult failure = ReadModules()) return failure;
   if (DeviceResult failure = ReadSettings()) return failure;
@@ -30,9 +31,9 @@ DeviceResult ConfigurationReader::ReadStatus() {
   return drOk;
 }
 
-DeviceResult ConfigurationReader::ReadIdentity() {
+DeviceResult ConfigurationReader::ReadIdentity(ModulePage& sentPage) {
   FImage.ModulePages = {};
-  if (DeviceResult failure = FMemory.FetchFirstModulePage()) return failure;
+  if (DeviceResult failure = FMemory.FetchFirstModulePage(sentPage)) return failure;
   const LockRecord record = FImage.ModulePages[0].GetLockRecord();
   FImage.Lock = record.IsPresent() ? record : LockRecord{};
   return record.IsPresent() || record.IsBlank() ? drOk : drBadLockRecord;
@@ -73,15 +74,16 @@ DeviceResult ConfigurationReader::ReadTableDescriptors() {
   return drOk;
 }
 
-// A correction that fails doesn't fail the read. The next read tries it again.
-void ConfigurationReader::CorrectModulePage() {
+// A correction that fails doesn't fail the read, but has the next poll read everything again and
+// so try it again. The limits go back as they came, even when the image has set them aside.
+void ConfigurationReader::CorrectModulePage(const ModulePage& sentPage) {
   if (FImage.GetModelCode() != 118) return;
-  ModulePage page = FImage.ModulePages[0];
+  ModulePage page = sentPage;
   for (const int index : {0, 1}) {
     page.Set(ModulePage::kModel118First[index], 1);
     page.Set(ModulePage::kModel118Second[index], 41);
   }
-  if (page != FImage.ModulePages[0]) FMemory.StoreModulePage(0, page);
+  if (page != sentPage) FMemory.StoreModulePage(0, page);
 }
 
 void ConfigurationReader::CorrectFeatures() {

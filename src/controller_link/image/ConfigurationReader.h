@@ -13,11 +13,11 @@ class ConfigurationReader {
 
  private:
   DeviceResult ReadStatus();
-  DeviceResult ReadIdentity();
+  DeviceResult ReadIdentity(ModulePage& sentPage);
   DeviceResult ReadModules();
   DeviceResult ReadSettings();
   DeviceResult ReadTableDescriptors();
-  void CorrectModulePage();
+  void CorrectModulePage(const ModulePage& sentPage);
   void CorrectFeatures();
 
   ControllerMemory& FMemory;

@@ -7,8 +7,10 @@
 using namespace commands;
 
 DeviceResult ControllerMemory::ReadConfiguration() {
+  Image.Valid = true;  // until a correction that the reader writes fails
   const DeviceResult result = ConfigurationReader(*this).Read();
-  Image.Configured = Image.Valid = result == drOk;
+  Image.Configured = result == drOk;
+  Image.Valid = Image.Valid && result == drOk;
   Image.ConfigurationRead = true;
   if (result == drOk) State.Channels.Rebuild(Image);
   return result;
@@ -90,16 +92,20 @@ DeviceResult ControllerMemory::StoreCalibration(const ThrottleCalibration& calib
   return DoubtImageOnFailure(Protocol.Store(kWriteCalibration, {}, calibration, Image.Calibration));
 }
 
-DeviceResult ControllerMemory::FetchFirstModulePage() {
-  if (DeviceResult failure = Protocol.ReadModulePage(0, Image.ModulePages[0])) return failure;
+DeviceResult ControllerMemory::FetchFirstModulePage(ModulePage& sent) {
+  if (DeviceResult failure = Protocol.Fetch(kReadModulePage, 0, sent)) return failure;
+  Image.ModulePages[0] = sent;
+  Image.ModulePages[0].DiscardLimitsIfCorrupt();
   Image.RpmLimit = Image.ModulePages[0].Get(ModulePage::kRpmLimit);
   return drOk;
 }
 
 DeviceResult ControllerMemory::StoreModulePage(int module, const ModulePage& page) {
   if (module >= kModuleCount) return drOutOfRange;
-  return DoubtImageOnFailure(
-      Protocol.Store(kWriteModulePage, module, page, Image.ModulePages[module]));
+  ModulePage& cached = Image.ModulePages[module];
+  const DeviceResult result = Protocol.Store(kWriteModulePage, module, page, cached);
+  cached.DiscardLimitsIfCorrupt();  // as a read would show them
+  return DoubtImageOnFailure(result);
 }
 
 DeviceResult ControllerMemory::FetchModuleInfo(int module) {

@@ -27,7 +27,9 @@ class ControllerMemory {
   DeviceResult StoreFeature(Feature feature, bool on);
 
   DeviceResult StoreCalibration(const ThrottleCalibration& calibration);
-  DeviceResult FetchFirstModulePage();
+  // Gives `sent` the page as the controller sent it, and the image the page as it is understood:
+  // without the limits when their checksum is wrong. A page to write back is built from `sent`.
+  DeviceResult FetchFirstModulePage(ModulePage& sent);
   DeviceResult StoreModulePage(int module, const ModulePage& page);
   DeviceResult FetchModuleInfo(int module);
   DeviceResult FetchModuleBlock(int module);
