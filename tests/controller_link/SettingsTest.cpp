@@ -17,14 +17,20 @@ TEST(Settings, SelectingAMap) {
   EXPECT_EQ(bench.Link.GetActiveMap(), 1);
 }
 
-TEST(Settings, StatusValuesNeedAValidImage) {
+TEST(Settings, StatusValuesNeedAValidImageAndStopAtTheEndOfTheByte) {
   ConnectedBench bench;
   std::array<int, 3> values{};
   EXPECT_EQ(bench.Link.SetStatusValues(-100, 5, 127), drOk);
-  const auto status = bench.GetMemory().Status;
+  auto status = bench.GetMemory().Status;
   EXPECT_THAT(std::vector(&status[6], &status[9]), ElementsAre(0, 105, 227));
   EXPECT_EQ(bench.Link.GetStatusValues(values[0], values[1], values[2]), drOk);
   EXPECT_THAT(values, ElementsAre(-100, 5, 127));
+
+  EXPECT_EQ(bench.Link.SetStatusValues(-101, -128, 0), drOk);
+  status = bench.GetMemory().Status;
+  EXPECT_THAT(std::vector(&status[6], &status[9]), ElementsAre(0, 0, 100));
+  EXPECT_EQ(bench.Link.GetStatusValues(values[0], values[1], values[2]), drOk);
+  EXPECT_THAT(values, ElementsAre(-100, -100, 0));
 
   bench.Link.Disconnect();
   EXPECT_EQ(bench.Link.GetStatusValues(values[0], values[1], values[2]), drConfigInvalid);
@@ -36,17 +42,29 @@ TEST(Settings, ThePercentageIsBoundedAndStoredFalling) {
     float Given;
     int Word;
     float Back;
-  } cases[] = {{50, 16380, 50}, {150, 0, 100}, {-5, 32760, 0}, {NAN, 32760, 0}, {1, 32432, 1}};
+    std::int8_t Signed;
+    int SignedBack;
+  } cases[] = {{50, 16380, 50, -7, -7},
+               {150, 0, 100, 127, 127},
+               {-5, 32760, 0, -100, -100},
+               {1, 32432, 1, -128, -100}};
   ConnectedBench bench;
   for (const auto& row : cases) {
-    EXPECT_EQ(bench.Link.SetPercentSetting(row.Given, 200, -7), drOk);
+    EXPECT_EQ(bench.Link.SetPercentSetting(row.Given, 200, row.Signed), drOk);
     const auto page = bench.GetMemory().Settings[0];
-    EXPECT_THAT(std::tuple(GetWord(page, 12), page[14], page[15]), FieldsAre(row.Word, 200, 93));
+    EXPECT_THAT(std::tuple(GetWord(page, 12), page[14], page[15]),
+                FieldsAre(row.Word, 200, row.SignedBack + 100));
 
     std::tuple<float, std::uint8_t, int> back;
     EXPECT_EQ(bench.Link.GetPercentSetting(get<0>(back), get<1>(back), get<2>(back)), drOk);
-    EXPECT_THAT(back, FieldsAre(FloatNear(row.Back, 0.004), 200, -7));
+    EXPECT_THAT(back, FieldsAre(FloatNear(row.Back, 0.004), 200, row.SignedBack));
   }
+
+  bench.ForgetTraffic();
+  for (const float percent : {NAN, INFINITY, -INFINITY}) {
+    EXPECT_EQ(bench.Link.SetPercentSetting(percent, 1, 1), drOutOfRange);
+  }
+  EXPECT_THAT(bench.TakeFrames(), IsEmpty());
 }
 
 TEST(Settings, ThePairIsCopiedToTheFirstModuleIfThereIsOne) {

@@ -19,6 +19,9 @@ int EncodePercent(float percent) {
   return Truncate(kZeroPercentWord - bounded * kZeroPercentWord / 100);
 }
 
+// A value below the byte's range stops at its end. Wrapping round would turn -128 into +128.
+int BiasSigned(int value) { return std::clamp(value + kSignedSettingBias, 0, 255); }
+
 void SetPair(SettingsPage& page, int first, int second) {
   page.Set(SettingsPage::kPairFirst, first);
   page.Set(SettingsPage::kPairSecond, second);
@@ -45,7 +48,7 @@ DeviceResult ControllerSettings::SetStatusValues(const std::array<int, 3>& value
   if (DeviceResult failure = FMemory.Protocol.ReadStatus(FImage.Status)) return failure;
   StatusBlock status = FImage.Status;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    status.Set(StatusBlock::kValues[i], values[i] + kSignedSettingBias);
+    status.Set(StatusBlock::kValues[i], BiasSigned(values[i]));
   }
   return FMemory.Protocol.Store(kWriteStatus, {}, status, FImage.Status);
 }
@@ -81,10 +84,11 @@ DeviceResult ControllerSettings::SetModuleAuxFeature(int module, bool on) {
 
 DeviceResult ControllerSettings::SetPercentSetting(float percent, int byteSetting,
                                                    int signedSetting) {
+  if (!ValidFloat(percent)) return drOutOfRange;
   return FMemory.ChangeSettings([&](SettingsPage& page) {
     page.Set(SettingsPage::kPercent, EncodePercent(percent));
     page.Set(SettingsPage::kByteSetting, byteSetting);
-    page.Set(SettingsPage::kSignedSetting, signedSetting + kSignedSettingBias);
+    page.Set(SettingsPage::kSignedSetting, BiasSigned(signedSetting));
   });
 }
 
