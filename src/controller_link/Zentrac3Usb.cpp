@@ -5,6 +5,7 @@
 #include "controller_link/firmware/FirmwareDefaults.h"
 #include "controller_link/firmware/FirmwareFile.h"
 #include "controller_link/logging/LogThread.h"
+#include "controller_link/protocol/CodePage.h"
 #include "controller_link/settings/ControllerSettings.h"
 #include "controller_link/settings/MapNotes.h"
 #include "controller_link/settings/PasswordLock.h"
@@ -202,11 +203,21 @@ DeviceResult Zentrac3Usb::StoreInputValues() {
 }
 
 DeviceResult Zentrac3Usb::Lock(const AnsiString& password) {
-  return PasswordLock(TakeTurn()).LockDevice(0, ComputeLockValue(password));
+  const std::optional<std::string> bytes = ToCodePage(password);
+  return bytes ? LockDevice(0, ComputeLockValue(*bytes)) : drOutOfRange;
 }
 
 DeviceResult Zentrac3Usb::Unlock(const AnsiString& password) {
-  return PasswordLock(TakeTurn()).UnlockDevice(0, ComputeLockValue(password));
+  const std::optional<std::string> bytes = ToCodePage(password);
+  return bytes ? UnlockDevice(0, ComputeLockValue(*bytes)) : drOutOfRange;
+}
+
+DeviceResult Zentrac3Usb::LockDevice(std::uint8_t argument, std::uint32_t value) {
+  return PasswordLock(TakeTurn()).LockDevice(argument, value);
+}
+
+DeviceResult Zentrac3Usb::UnlockDevice(std::uint8_t argument, std::uint32_t value) {
+  return PasswordLock(TakeTurn()).UnlockDevice(argument, value);
 }
 
 // Raw memory

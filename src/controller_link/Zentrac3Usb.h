@@ -62,8 +62,12 @@ class Zentrac3Usb final : public Zentrac, public HIDDevice {
   DeviceResult StoreInputValues() override;
   DeviceResult SetLightBar(int) override { return drOk; }  // this model has none
 
+  // A password that the controller's code page can't spell is refused with drOutOfRange.
   DeviceResult Lock(const AnsiString& password) override;
   DeviceResult Unlock(const AnsiString& password) override;
+  // For a host that holds the value of a password itself.
+  DeviceResult LockDevice(std::uint8_t argument, std::uint32_t value);
+  DeviceResult UnlockDevice(std::uint8_t argument, std::uint32_t value);
 
   DeviceResult ReadSettingsPage(std::uint8_t module, SettingsPage& page);
   DeviceResult WriteSettingsPage(std::uint8_t module, const SettingsPage& page);

@@ -106,6 +106,14 @@ TEST(Descrambler, ReadsNotesAndData) {
   }
 }
 
+TEST(Descrambler, ReadsTheNotesInTheControllersCodePage) {
+  const TStringList file = Replace(Scramble(kRecords), 2, "caf\xE9 \x80\x81");
+  ZTIIIUsbEncoder encoder(file[0]);
+  TStringList lines;
+  EXPECT_EQ(encoder.DecodeFirmwareFile(file, lines), 0);
+  EXPECT_EQ(encoder.GetNotes(), "caf\xC3\xA9 \xE2\x82\xAC\xC2\x81\r\nb");
+}
+
 TEST_F(Firmware, AnImageArrivesByteForBytePlainOrScrambled) {
   std::minstd_rand random(7);
   AnsiString image(3001, 0);

@@ -162,12 +162,86 @@ TEST(Notes, EachMapHasItsOwnPart) {
   EXPECT_EQ(bench.Link.WriteMapNotes(3, text), drBadMap);
 }
 
+// Other programs read the controller's notes one byte a character, in the Windows code page.
+TEST(Notes, TravelInTheControllersCodePage) {
+  ConnectedBench bench({.MapCount = 3});
+  const auto slot = [&] {
+    const auto block = bench.GetMemory().Notes;
+    return AnsiString(block.begin() + 256, block.begin() + 512);
+  };
+  // With U+0081, which the code page leaves unassigned, so that every byte comes back.
+  const AnsiString notes =
+      "Dr\xC3\xBCse \xE2\x82\xAC"
+      "5 \xE2\x80\x94 \xC2\x81";
+  AnsiString text;
+  EXPECT_EQ(bench.Link.WriteMapNotes(1, notes), drOk);
+  EXPECT_EQ(slot().substr(0, 13), AnsiString("Dr\xFCse \x80"
+                                             "5 \x97 \x81") +
+                                      '\0');
+  EXPECT_EQ(bench.Link.ReadMapNotes(1, text), drOk);
+  EXPECT_EQ(text, notes);
+
+  // A cut at the end of the slot falls between two characters.
+  AnsiString accents = "a";
+  for (int i = 0; i < 300; ++i) accents += "\xC3\xA9";
+  EXPECT_EQ(bench.Link.WriteMapNotes(1, accents), drOk);
+  EXPECT_EQ(slot(), "a" + AnsiString(255, '\xE9'));
+  EXPECT_EQ(bench.Link.ReadMapNotes(1, text), drOk);
+  EXPECT_EQ(text, accents.substr(0, 1 + 2 * 255));
+
+  // Characters that the code page lacks, and text that is not UTF-8, are written nowhere.
+  bench.ForgetTraffic();
+  const SimulatedMemory before = bench.GetMemory();
+  for (const char* refused : {"\xC4\x81", "\xE2\x84\x96", "\xF0\x9F\x99\x82", "\xC2\x80", "\xE9",
+                              "\xC3", "\xC0\xAE", "\xED\xA0\x80"}) {
+    EXPECT_EQ(bench.Link.WriteMapNotes(0, AnsiString("ok ") + refused), drOutOfRange) << refused;
+  }
+  EXPECT_THAT(bench.TakeFrames(), IsEmpty());
+  EXPECT_TRUE(bench.GetMemory() == before);
+}
+
 // The expected values were worked out apart from this code, with integers of unlimited size.
 TEST(Password, ItsValueFollowsTheSharedFormula) {
   const LockConstants constants{0x9E3779B1, 0xC2B2AE35, 0x1235};
   EXPECT_EQ(ComputeLockValue("", constants), constants.Start);
   EXPECT_EQ(ComputeLockValue("secret", constants), 0xBC8EB73DU);
-  EXPECT_EQ(ComputeLockValue("gr\xC3\xBCn", constants), 0xC3A958CFU);
+  EXPECT_EQ(ComputeLockValue("gr\xFCn", constants), 0xDDB30D66U);
+}
+
+TEST(Password, IsTakenInTheControllersCodePage) {
+  ConnectedBench bench;
+  const auto sent = [&] {
+    const auto value = bench.GetMemory().LockValue;
+    return GetWord(value, 0) + 0x10000U * GetWord(value, 2);
+  };
+  EXPECT_EQ(bench.Link.Lock("gr\xC3\xBCn"), drOk);
+  EXPECT_EQ(sent(), ComputeLockValue("gr\xFCn"));
+  bench.Link.Update();
+  EXPECT_EQ(bench.Link.Unlock("gr\xC3\xBCn"), drOk);
+  bench.Link.Update();
+
+  bench.ForgetTraffic();
+  EXPECT_EQ(bench.Link.Lock("\xC4\x81"), drOutOfRange);
+  EXPECT_EQ(bench.Link.Lock("gr\xFCn"), drOutOfRange);  // not UTF-8
+  EXPECT_THAT(bench.TakeFrames(), IsEmpty());
+  EXPECT_FALSE(bench.GetMemory().IsLocked());
+}
+
+TEST(Password, ItsValueMayBeGivenDirectly) {
+  ConnectedBench bench;
+  Zentrac3Usb& link = bench.Link;
+  EXPECT_EQ(link.UnlockDevice(0, 0x12345678), drNotLocked);
+  EXPECT_THAT(bench.TakeFrames(), IsEmpty());
+  EXPECT_EQ(link.LockDevice(0, 0x12345678), drOk);
+  EXPECT_THAT(bench.TakeFrames(), ElementsAre(SimulatedFrame{82, 0, 0, 82}));
+  EXPECT_THAT(bench.GetMemory().LockValue, ElementsAre(0x78, 0x56, 0x34, 0x12));
+
+  link.Update();
+  EXPECT_EQ(link.LockDevice(0, 1), drLocked);
+  EXPECT_EQ(link.UnlockDevice(0, 0x12345679), drBadAck);
+  EXPECT_EQ(link.UnlockDevice(0, 0x12345678), drOk);
+  link.Update();
+  EXPECT_FALSE(link.IsLocked());
 }
 
 TEST(Password, LocksAndUnlocksWithTheNextPoll) {

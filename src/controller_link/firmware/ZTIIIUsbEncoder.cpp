@@ -7,6 +7,7 @@
 #include <span>
 
 #include "controller_link/firmware/HexText.h"
+#include "controller_link/protocol/CodePage.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ ZTIIIUsbEncoder::ZTIIIUsbEncoder(const AnsiString& keyLine, const ScramblerData&
 int ZTIIIUsbEncoder::DecodeFirmwareFile(const TStringList& fileLines, TStringList& outputLines) {
   outputLines.clear();
   const auto notes = FindSection(fileLines, "NOTES");
-  FNotes = notes ? fmt::to_string(fmt::join(*notes, "\r\n")) : "";
+  FNotes = notes ? FromCodePage(fmt::to_string(fmt::join(*notes, "\r\n"))) : "";
 
   const auto data = FindSection(fileLines, "DATA");
   if (!data || FKey.size() < kMinKeySize) return 1;

@@ -14,7 +14,7 @@ class ZTIIIUsbEncoder {
   // Answers 0, or 1 for a file without a data section, with a key of fewer than seven bytes, or
   // with a key or data that is not hexadecimal.
   int DecodeFirmwareFile(const TStringList& fileLines, TStringList& outputLines);
-  // Of the file decoded last.
+  // Of the file decoded last, whose bytes are those of the controller's code page.
   const AnsiString& GetNotes() const { return FNotes; }
 
  private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "controller_link/protocol/CodePage.h"
+
 using namespace commands;
 
 DeviceResult MapNotes::Read(int map, AnsiString& text) {
@@ -9,17 +11,20 @@ DeviceResult MapNotes::Read(int map, AnsiString& text) {
   NotesBlock block;
   if (DeviceResult failure = FMemory.Protocol.Read(kReadNotes, {}, block)) return failure;
   const std::span part = GetPart(block, map);
-  text.assign(part.begin(), std::ranges::find(part, 0));
+  text = FromCodePage(AnsiString(part.begin(), std::ranges::find(part, 0)));
   return drOk;
 }
 
 DeviceResult MapNotes::Write(int map, const AnsiString& text) {
   if (map >= FMemory.Image.GetMapCount()) return drBadMap;
+  const std::optional<std::string> bytes = ToCodePage(text);
+  if (!bytes) return drOutOfRange;
   NotesBlock block;
   if (DeviceResult failure = FMemory.Protocol.Read(kReadNotesToChange, {}, block)) return failure;
   const std::span part = GetPart(block, map);
   std::ranges::fill(part, 0);
-  std::copy_n(text.begin(), std::min(text.size(), part.size()), part.begin());
+  // One byte a character, so that a cut never splits one.
+  std::copy_n(bytes->begin(), std::min(bytes->size(), part.size()), part.begin());
   return FMemory.Protocol.Write(kWriteNotes, {}, block);
 }
 

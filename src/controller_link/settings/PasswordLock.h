@@ -7,7 +7,8 @@
 #include "controller_link/LinkSettings.h"
 #include "controller_link/image/ControllerMemory.h"
 
-// What travels in place of the password. Every program for these controllers derives it this way.
+// What travels in place of the password, whose bytes are those of the controller's code page. Every
+// program for these controllers derives it this way.
 std::uint32_t ComputeLockValue(std::string_view password,
                                const LockConstants& constants = kLinkSettings.Lock);
 
