@@ -58,7 +58,7 @@ class Zentrac {
   bool IsLogging() const { return FLog.IsLogging(); }
   bool IsRecording() const { return FLog.IsRecording(); }
   bool IsRecordingComplete() const { return FLog.IsRecordingComplete(); }
-  // Until Disconnect, which Update also calls when the device has gone.
+  // Until the host calls Disconnect or starts another recording. They outlast a lost connection.
   const std::vector<LogSample>& GetRecordedSamples() const { return FLog.GetRecordedSamples(); }
   void ClearRecordedSamples() { FLog.ClearRecordedSamples(); }
 

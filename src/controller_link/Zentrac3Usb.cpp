@@ -26,7 +26,7 @@ constexpr std::uint32_t kLastVersionWithoutUpdates = 0x1000013;
 // The connection
 
 DeviceResult Zentrac3Usb::Connect(const AnsiString& path) {
-  Disconnect();
+  CloseConnection();
   const MemoryAccess memory = TakeTurn();
   if (DeviceResult failure = Open(path, kBaudRate)) return failure;
   memory->Image.ConnectionState = kOpenedState;
@@ -36,7 +36,7 @@ DeviceResult Zentrac3Usb::Connect(const AnsiString& path) {
 
 DeviceResult Zentrac3Usb::Update() {
   if (!IsOpen()) {
-    Disconnect();
+    CloseConnection();
     return drNotConnected;
   }
   FLog.Collect(FState.Channels);
@@ -53,9 +53,15 @@ DeviceResult Zentrac3Usb::Update() {
 }
 
 DeviceResult Zentrac3Usb::Disconnect() {
-  FLog.StopLogThread();
-  FLog.ClearQueuedSamples();
+  const DeviceResult result = CloseConnection();
   FLog.ClearRecordedSamples();
+  return result;
+}
+
+// Keeps the recording whole up to the end, for a host that learns of the loss only now.
+DeviceResult Zentrac3Usb::CloseConnection() {
+  FLog.StopLogThread();
+  FLog.Collect(FState.Channels);
   FState.Channels.ClearChannels();
   TakeTurn()->Image.ForgetConnection();
   return Close();
@@ -73,6 +79,36 @@ DeviceResult Zentrac3Usb::StartLogging() {
 DeviceResult Zentrac3Usb::StopLogging() {
   FLog.StopLogThread();
   return drOk;
+}
+
+// The byte stream
+
+DeviceResult Zentrac3Usb::Open(const AnsiString& path, std::uint32_t baudRate) {
+  return InTurn([&] { return HIDDevice::Open(path, baudRate); });
+}
+
+DeviceResult Zentrac3Usb::Close() {
+  return InTurn([&] { return HIDDevice::Close(); });
+}
+
+DeviceResult Zentrac3Usb::SetBaudRate(std::uint32_t baudRate) {
+  return InTurn([&] { return HIDDevice::SetBaudRate(baudRate); });
+}
+
+DeviceResult Zentrac3Usb::Write(std::span<const std::uint8_t> bytes) {
+  return InTurn([&] { return HIDDevice::Write(bytes); });
+}
+
+DeviceResult Zentrac3Usb::Read(std::span<std::uint8_t> destination) {
+  return InTurn([&] { return HIDDevice::Read(destination); });
+}
+
+std::size_t Zentrac3Usb::BytesAvailable() {
+  return InTurn([&] { return HIDDevice::BytesAvailable(); });
+}
+
+DeviceResult Zentrac3Usb::Purge() {
+  return InTurn([&] { return HIDDevice::Purge(); });
 }
 
 // Answers from the image
@@ -297,7 +333,7 @@ DeviceResult Zentrac3Usb::UpdateFirmwareFromFile(const AnsiString& path,
 DeviceResult Zentrac3Usb::UploadFirmware(const TStringList& lines,
                                          const FirmwareProgress& progress) {
   FLog.StopLogThread();
-  return BootLoader(*this).Upload(lines, IsConfigured(), progress);
+  return InTurn([&] { return BootLoader(*this).Upload(lines, IsConfigured(), progress); });
 }
 
 DeviceResult Zentrac3Usb::ResetAfterFirmwareUpdate() {

@@ -13,11 +13,22 @@ class Zentrac3Usb final : public Zentrac, public HIDDevice {
   ~Zentrac3Usb() override { Disconnect(); }
 
   DeviceResult Connect(const AnsiString& path) override;
+  // A controller that has gone is disconnected, but what was recorded stays.
   DeviceResult Update() override;
   DeviceResult Disconnect() override;
   DeviceResult ReadConfiguration() override;
   DeviceResult ReadLiveData();
   AnsiString GetDeviceName() const override { return GetName(); }
+
+  // The byte stream, for a host that speaks to the device itself. Each call takes a turn, and so
+  // never lands within an exchange of the logging thread.
+  DeviceResult Open(const AnsiString& path, std::uint32_t baudRate) override;
+  DeviceResult Close() override;
+  DeviceResult SetBaudRate(std::uint32_t baudRate) override;
+  DeviceResult Write(std::span<const std::uint8_t> bytes) override;
+  DeviceResult Read(std::span<std::uint8_t> destination) override;
+  std::size_t BytesAvailable() override;
+  DeviceResult Purge() override;
 
   bool IsSurgefeedEnabled() const override;
   // Writes the settings page even when the feature is as wanted already.
@@ -107,6 +118,15 @@ class Zentrac3Usb final : public Zentrac, public HIDDevice {
   };
 
   MemoryAccess TakeTurn() { return MemoryAccess(FMemory); }
+
+  template <class Operation>
+  auto InTurn(const Operation& operation) {
+    const ControllerState::Turn turn(FState);
+    return operation();
+  }
+
+  // Leaves the recorded samples for the host to read.
+  DeviceResult CloseConnection();
 
   ControllerMemory FMemory{*this, FState};
 };

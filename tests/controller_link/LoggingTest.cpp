@@ -1,4 +1,5 @@
 #include <condition_variable>
+#include <thread>
 
 #include "LinkBench.h"
 
@@ -42,6 +43,39 @@ TEST(Recording, KeepsTheSamplesWithinItsWindowEvenAcrossTheWrap) {
     EXPECT_THAT(log.GetRecordedSamples(),
                 ElementsAre(FieldsAre(1, 1, 1), FieldsAre(1, 50, 1), FieldsAre(1, 99, 1)));
   }
+}
+
+bool SameSamples(std::span<const LogSample> a, std::span<const LogSample> b) {
+  return std::ranges::equal(a, b, [](const LogSample& x, const LogSample& y) {
+    return x.Channel == y.Channel && x.Time == y.Time && x.Value == y.Value;
+  });
+}
+
+TEST(Recording, OutlastsALostConnectionUntilTheHostMovesOn) {
+  ConnectedBench bench({}, StartEngine);
+  Zentrac3Usb& link = bench.Link;
+  ASSERT_EQ(link.StartLogging(), drOk);
+  ASSERT_EQ(link.StartRecording(), drOk);
+  ASSERT_TRUE(PollUntil(link, [&] { return link.GetRecordedSamples().size() >= 40; }));
+  const std::vector<LogSample> before = link.GetRecordedSamples();
+
+  bench.Controller.SetPlugged(false);
+  ASSERT_TRUE(Eventually([&] { return !link.IsOpen(); }));
+  EXPECT_EQ(link.Update(), drNotConnected);
+  const std::vector<LogSample> kept = link.GetRecordedSamples();
+  ASSERT_GE(kept.size(), before.size());
+  EXPECT_TRUE(SameSamples(before, std::span(kept).first(before.size())));
+  EXPECT_EQ(link.Update(), drNotConnected);
+  bench.Controller.SetPlugged(true);
+  ASSERT_EQ(link.Connect(bench.Path), drOk);
+  EXPECT_TRUE(SameSamples(link.GetRecordedSamples(), kept));
+
+  ASSERT_EQ(link.StartLogging(), drOk);
+  ASSERT_EQ(link.StartRecording(), drOk);
+  EXPECT_THAT(link.GetRecordedSamples(), IsEmpty());
+  ASSERT_TRUE(PollUntil(link, [&] { return !link.GetRecordedSamples().empty(); }));
+  link.Disconnect();
+  EXPECT_THAT(link.GetRecordedSamples(), IsEmpty());
 }
 
 TEST(Logging, RecordsEveryChannelOfEveryRead) {
@@ -115,6 +149,48 @@ TEST(Logging, StoppingCutsAPauseShortAndGivesUpTheRetries) {
   EXPECT_EQ(bench.Link.GetModelCode(), 140);
   EXPECT_EQ(bench.Link.StopLogging(), drOk);
   EXPECT_THAT(bench.TakeCommands(), Contains(56).Times(1));
+}
+
+// A call that waited for nothing would be back long before the logging thread goes on.
+TEST(Logging, TheHostsUseOfTheByteStreamNeverLandsWithinAnExchange) {
+  const std::pair<const char*, std::function<void(Zentrac3Usb&)>> calls[] = {
+      {"Purge", [](Zentrac3Usb& link) { link.Purge(); }},
+      {"Read",
+       [](Zentrac3Usb& link) {
+         std::uint8_t byte = 0;
+         link.ReadByte(byte);
+       }},
+      {"Write",
+       [](Zentrac3Usb& link) {
+         link.Write(std::array<std::uint8_t, 4>{32, 0, 0, 32});
+       }},
+      {"Close", [](Zentrac3Usb& link) { link.Close(); }},
+  };
+  for (const auto& [name, call] : calls) {
+    SCOPED_TRACE(name);
+    ConnectedBench bench;
+    enum Stage { kStarting, kWithinAnExchange, kCallReturned };
+    std::atomic<Stage> stage = kStarting;
+    std::atomic<bool> landedWithin = false;
+    const std::thread::id host = std::this_thread::get_id();
+    // The millisecond after an echo, before the data of the exchange.
+    bench.Clock.OnSleep = [&](std::chrono::milliseconds duration) {
+      if (std::this_thread::get_id() == host || duration != 1ms || stage != kStarting) return;
+      stage = kWithinAnExchange;
+      stage.notify_all();
+      const auto end = std::chrono::steady_clock::now() + 200ms;
+      while (stage != kCallReturned && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(1ms);
+      }
+      landedWithin = stage == kCallReturned;
+    };
+    ASSERT_EQ(bench.Link.StartLogging(), drOk);
+    stage.wait(kStarting);
+    call(bench.Link);
+    stage = kCallReturned;
+    EXPECT_EQ(bench.Link.StopLogging(), drOk);
+    EXPECT_FALSE(landedWithin);
+  }
 }
 
 TEST(Logging, TheHostMayCarryOnMeanwhileAndTheCableMayBePulled) {

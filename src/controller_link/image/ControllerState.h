@@ -11,7 +11,8 @@
 class ControllerState {
  public:
   // Lasts for a whole operation, so that not even a read, change and write back is interrupted. A
-  // thread may take a turn within its own: a message box or a callback can call back into the link.
+  // thread may take a turn within its own: a message box or a callback can call back into the link,
+  // and every use of the byte stream takes one. Only the outermost turn shows the image to others.
   class [[nodiscard]] Turn {
    public:
     explicit Turn(ControllerState& state);
@@ -38,6 +39,7 @@ class ControllerState {
 
  private:
   std::recursive_mutex FTurnMutex;
+  int FTurnDepth = 0;  // of the turns that the holder has taken
   std::atomic<int> FWaitingCount = 0;
   DeviceImage FDraft;
 

@@ -10,6 +10,7 @@ DeviceResult DataLog::Start(TWorkerThread::TBody body) {
 
 DeviceResult DataLog::StartRecording() {
   if (!IsLogging()) return drNotLogging;
+  FRecorded.clear();
   FStartTick = GetTickCount();
   FRecording = true;
   FRecordingComplete = false;

@@ -21,6 +21,7 @@ class DataLog {
   void StopLogThread() { FThread.Stop(); }
   bool IsLogging() const { return FThread.IsRunning(); }
 
+  // Forgets the samples of the recording before.
   DeviceResult StartRecording();
   DeviceResult StopRecording();
   bool IsRecording() const { return FRecording; }
