@@ -169,6 +169,10 @@ TEST_F(Firmware, ABadFileSendsNothing) {
       {"odd.s37", Replace(kRecords, 2, kRecords[2] + "0")},
       {"no address.s37", Replace(kRecords, 2, "S301FE")},
       {"not hexadecimal.s37", Replace(kRecords, 2, "S3070000100405O6D9")},
+      {"blank inside.s37", Replace(kRecords, 2, "S307000010 040506D9")},
+      {"no data.s37", {kRecords[0], "S5030002FA", kRecords[3]}},
+      {"only header and end.dfu", Scramble({kRecords[0], kRecords[3]})},
+      {"empty record.s37", {kRecords[0], "S30500001000EA", kRecords[3]}},
   };
   WatchWrites();
   for (const auto& [name, lines] : files) {
@@ -177,6 +181,20 @@ TEST_F(Firmware, ABadFileSendsNothing) {
   EXPECT_EQ(Link.UpdateFirmwareFromFile(Folder.GetPath() / "missing", Report), drFileMissing);
   EXPECT_EQ(Link.UpdateFirmwareFromFile(Folder.GetPath(), Report), drFileMissing);
   EXPECT_THAT(Writes, IsEmpty());
+}
+
+// What a record has at its end beyond its checksum is not sent: the boot loader gets the records
+// as a file without it would give them.
+TEST_F(Firmware, BlanksAfterARecordAreLeftOut) {
+  WatchWrites();
+  const TStringList lines{kRecords[0] + " ", kRecords[1] + "\t \t", "# comment  ", kRecords[3]};
+  EXPECT_EQ(Link.UpdateFirmwareFromFile(Save("blanks.s37", lines), {}), drOk);
+  EXPECT_THAT(Writes, IsSupersetOf({"S0060000", "4844521B", "0304DC", "# commen", "t  "}));
+  EXPECT_THAT(GetMemory().Flash, SizeIs(4));
+
+  Writes.clear();
+  EXPECT_EQ(Link.UpdateFirmwareFromFile(Save("blanks.dfu", Scramble(lines)), {}), drOk);
+  EXPECT_THAT(Writes, IsSupersetOf({"S0060000", "4844521B", "0304DC"}));
 }
 
 TEST_F(Firmware, ALineThatIsNotAcceptedEndsTheUploadWhichCanBeRepeated) {

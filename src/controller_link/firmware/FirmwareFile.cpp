@@ -34,22 +34,38 @@ bool IsSRecord(std::string_view line) {
   return line.size() >= 2 && line[0] == 'S' && IsDecimalDigit(line[1]);
 }
 
+std::size_t GetAddressSize(std::string_view record) {
+  constexpr std::size_t kAddressSizes[] = {2, 2, 3, 4, 0, 2, 3, 4, 3, 2};
+  return kAddressSizes[record[1] - '0'];
+}
+
 // After its type come a count of the remaining bytes, an address, the data and a checksum.
 bool IsSoundSRecord(std::string_view line) {
-  constexpr std::size_t kAddressSizes[] = {2, 2, 3, 4, 0, 2, 3, 4, 3, 2};
   const auto bytes = ParseHexBytes(line.substr(2));
-  if (!bytes || line.size() % 2 != 0 || bytes->size() < kAddressSizes[line[1] - '0'] + 2) {
-    return false;
-  }
+  if (!bytes || line.size() % 2 != 0 || bytes->size() < GetAddressSize(line) + 2) return false;
   const auto sum = static_cast<std::uint8_t>(std::accumulate(bytes->begin(), bytes->end(), 0U));
   return bytes->front() == bytes->size() - 1 && sum == 0xFF;
 }
 
+// Of a sound record: S1, S2 and S3 carry data, the others a header, a count or the start address.
+bool HoldsData(std::string_view record) {
+  const bool isData = IsSRecord(record) && record[1] >= '1' && record[1] <= '3';
+  return isData && record.size() / 2 - 1 > GetAddressSize(record) + 2;
+}
+
+// A file that brings nothing to store would wake the boot loader for nothing.
 bool IsSoundFirmware(const TStringList& lines) {
   const auto isDamaged = [](std::string_view line) {
     return IsSRecord(line) && !IsSoundSRecord(line);
   };
-  return std::ranges::any_of(lines, IsSRecord) && std::ranges::none_of(lines, isDamaged);
+  return std::ranges::any_of(lines, HoldsData) && std::ranges::none_of(lines, isDamaged);
+}
+
+// Blanks and tabs at the end of a record are no part of it.
+void TrimRecords(TStringList& lines) {
+  for (AnsiString& line : lines) {
+    if (IsSRecord(line)) line.erase(line.find_last_not_of(" \t") + 1);
+  }
 }
 
 bool IsText(std::string_view line) {
@@ -75,5 +91,6 @@ DeviceResult LoadFirmwareFile(const AnsiString& path, TStringList& lines) {
   } else if (!Descramble(*file, lines)) {
     return drDecodeFailed;
   }
+  TrimRecords(lines);
   return IsSoundFirmware(lines) ? drOk : drDecodeFailed;
 }
