@@ -5,24 +5,23 @@
 
 namespace {
 
-// The characters of the bytes 0x80 to 0x9F. Every other byte is the character of its number.
-constexpr std::array<char32_t, 32> kCharactersOf80To9F{
+// The characters of the bytes from 0x80 to 0x9F. Every other byte is the character of its number.
+constexpr char32_t kFirstSpecial = 0x80;
+constexpr std::array<char32_t, 32> kSpecialCharacters{
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-constexpr char32_t kFirstOfThem = 0x80;
-
 char32_t GetCharacter(std::uint8_t byte) {
-  const bool isOneOfThem = byte >= kFirstOfThem && byte < kFirstOfThem + 32;
-  return isOneOfThem ? kCharactersOf80To9F[byte - kFirstOfThem] : byte;
+  const bool isSpecial = byte >= kFirstSpecial && byte < kFirstSpecial + kSpecialCharacters.size();
+  return isSpecial ? kSpecialCharacters[byte - kFirstSpecial] : byte;
 }
 
 std::optional<std::uint8_t> GetByte(char32_t character) {
   if (character > 0xFF) {
-    const auto found = std::ranges::find(kCharactersOf80To9F, character);
-    if (found == kCharactersOf80To9F.end()) return std::nullopt;
-    return static_cast<std::uint8_t>(kFirstOfThem + (found - kCharactersOf80To9F.begin()));
+    const auto found = std::ranges::find(kSpecialCharacters, character);
+    if (found == kSpecialCharacters.end()) return std::nullopt;
+    return static_cast<std::uint8_t>(kFirstSpecial + (found - kSpecialCharacters.begin()));
   }
   const auto byte = static_cast<std::uint8_t>(character);
   return GetCharacter(byte) == character ? std::optional(byte) : std::nullopt;
