@@ -111,6 +111,14 @@ DeviceResult Zentrac3Usb::Purge() {
   return InTurn([&] { return HIDDevice::Purge(); });
 }
 
+DeviceResult Zentrac3Usb::Reinitialise() {
+  return InTurn([&] { return HIDDevice::Reinitialise(); });
+}
+
+DeviceResult Zentrac3Usb::CopyFromRing(std::span<std::uint8_t>& destination) {
+  return InTurn([&] { return HIDDevice::CopyFromRing(destination); });
+}
+
 // Answers from the image
 
 bool Zentrac3Usb::IsSurgefeedEnabled() const {

@@ -29,6 +29,8 @@ class Zentrac3Usb final : public Zentrac, public HIDDevice {
   DeviceResult Read(std::span<std::uint8_t> destination) override;
   std::size_t BytesAvailable() override;
   DeviceResult Purge() override;
+  DeviceResult Reinitialise() override;
+  DeviceResult CopyFromRing(std::span<std::uint8_t>& destination) override;
 
   bool IsSurgefeedEnabled() const override;
   // Writes the settings page even when the feature is as wanted already.

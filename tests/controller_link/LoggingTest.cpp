@@ -165,6 +165,13 @@ TEST(Logging, TheHostsUseOfTheByteStreamNeverLandsWithinAnExchange) {
          link.Write(std::array<std::uint8_t, 4>{32, 0, 0, 32});
        }},
       {"Close", [](Zentrac3Usb& link) { link.Close(); }},
+      {"CopyFromRing",
+       [](Zentrac3Usb& link) {
+         std::array<std::uint8_t, 1> bytes{};
+         std::span<std::uint8_t> destination = bytes;
+         static_cast<HIDDevice&>(link).CopyFromRing(destination);
+       }},
+      {"Reinitialise", [](Zentrac3Usb& link) { static_cast<HIDDevice&>(link).Reinitialise(); }},
   };
   for (const auto& [name, call] : calls) {
     SCOPED_TRACE(name);

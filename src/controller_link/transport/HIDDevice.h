@@ -33,10 +33,11 @@ class HIDDevice : public ComDevice {
   DeviceResult ReservedOp11() override { return drOk; }
   DeviceResult ReservedOp13() override { return drOk; }
 
-  // Sends the baud rate again, which a device that has fallen silent may have forgotten.
-  DeviceResult Reinitialise();
+  // Sends the baud rate again, which a device that has fallen silent may have forgotten. Virtual,
+  // like the operations above, so that a device shared between threads can guard it as well.
+  virtual DeviceResult Reinitialise();
   // When the ring runs empty, shortens `destination` to the bytes that were copied.
-  DeviceResult CopyFromRing(std::span<std::uint8_t>& destination);
+  virtual DeviceResult CopyFromRing(std::span<std::uint8_t>& destination);
 
  private:
   DeviceResult Attach(const AnsiString& path, std::uint32_t baudRate);
