@@ -60,8 +60,7 @@ DeviceResult Zentrac3Usb::Disconnect() {
 
 // Keeps the recording whole up to the end, for a host that learns of the loss only now.
 DeviceResult Zentrac3Usb::CloseConnection() {
-  FLog.StopLogThread();
-  FLog.Collect(FState.Channels);
+  FLog.Finish(FState.Channels);
   FState.Channels.ClearChannels();
   TakeTurn()->Image.ForgetConnection();
   return Close();

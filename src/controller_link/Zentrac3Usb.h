@@ -13,7 +13,8 @@ class Zentrac3Usb final : public Zentrac, public HIDDevice {
   ~Zentrac3Usb() override { Disconnect(); }
 
   DeviceResult Connect(const AnsiString& path) override;
-  // A controller that has gone is disconnected, but what was recorded stays.
+  // A controller that has gone is disconnected and its recording ended, but what was recorded
+  // stays.
   DeviceResult Update() override;
   DeviceResult Disconnect() override;
   DeviceResult ReadConfiguration() override;

@@ -51,6 +51,10 @@ bool SameSamples(std::span<const LogSample> a, std::span<const LogSample> b) {
   });
 }
 
+int CountStatusReads(LinkBench& bench) {
+  return static_cast<int>(std::ranges::count(bench.TakeCommands(), 32));
+}
+
 TEST(Recording, OutlastsALostConnectionUntilTheHostMovesOn) {
   ConnectedBench bench({}, StartEngine);
   Zentrac3Usb& link = bench.Link;
@@ -65,10 +69,22 @@ TEST(Recording, OutlastsALostConnectionUntilTheHostMovesOn) {
   const std::vector<LogSample> kept = link.GetRecordedSamples();
   ASSERT_GE(kept.size(), before.size());
   EXPECT_TRUE(SameSamples(before, std::span(kept).first(before.size())));
+  EXPECT_FALSE(link.IsRecording());
+  EXPECT_TRUE(link.IsRecordingComplete());
   EXPECT_EQ(link.Update(), drNotConnected);
   bench.Controller.SetPlugged(true);
   ASSERT_EQ(link.Connect(bench.Path), drOk);
   EXPECT_TRUE(SameSamples(link.GetRecordedSamples(), kept));
+
+  // Logging again adds nothing to the recording that the loss ended.
+  bench.ForgetTraffic();
+  ASSERT_EQ(link.StartLogging(), drOk);
+  int statusReads = 0;  // the second begins after the first read's samples are queued
+  ASSERT_TRUE(Eventually([&] { return (statusReads += CountStatusReads(bench)) >= 2; }));
+  EXPECT_EQ(link.Update(), drOk);
+  EXPECT_TRUE(SameSamples(link.GetRecordedSamples(), kept));
+  EXPECT_EQ(link.StopRecording(), drNotRecording);
+  ASSERT_EQ(link.StopLogging(), drOk);
 
   ASSERT_EQ(link.StartLogging(), drOk);
   ASSERT_EQ(link.StartRecording(), drOk);

@@ -43,6 +43,13 @@ void DataLog::Collect(ChannelList& channels) {
   if (!FRecording) FRecordingComplete = true;
 }
 
+void DataLog::Finish(ChannelList& channels) {
+  StopLogThread();
+  Collect(channels);
+  if (FRecording) StopRecording();
+  FRecordingComplete = true;
+}
+
 // Only differences are compared, because the tick count wraps.
 bool DataLog::IsWithinRecording(std::uint32_t tick) const {
   const std::uint32_t elapsed = tick - FStartTick;

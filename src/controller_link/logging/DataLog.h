@@ -31,6 +31,9 @@ class DataLog {
   void Queue(const std::vector<LogSample>& samples);
   // Empties the queue into the channels' values and, where they fall within it, the recording.
   void Collect(ChannelList& channels);
+  // Stops the thread and collects what it queued. A recording ends here too: it is a window of the
+  // logging, and samples of a later connection would be timed from a start that isn't theirs.
+  void Finish(ChannelList& channels);
   const std::vector<LogSample>& GetRecordedSamples() const { return FRecorded; }
 
   void ClearQueuedSamples() { TakeQueuedSamples(); }
