@@ -62,7 +62,7 @@ DeviceResult Zentrac3Usb::Disconnect() {
 DeviceResult Zentrac3Usb::CloseConnection() {
   FLog.Finish(FState.Channels);
   FState.Channels.ClearChannels();
-  TakeTurn()->Image.ForgetConnection();
+  TakeTurn()->ForgetConnection();
   return Close();
 }
 
@@ -275,7 +275,7 @@ DeviceResult Zentrac3Usb::WriteSettingsPage(std::uint8_t module, const SettingsP
 }
 
 DeviceResult Zentrac3Usb::ReadModulePage(std::uint8_t module, ModulePage& page) {
-  return TakeTurn()->Protocol.ReadModulePage(module, page);
+  return TakeTurn()->FetchModulePage(module, page);
 }
 
 DeviceResult Zentrac3Usb::WriteModulePage(std::uint8_t module, const ModulePage& page) {

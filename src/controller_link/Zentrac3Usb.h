@@ -85,8 +85,10 @@ class Zentrac3Usb final : public Zentrac, public HIDDevice {
 
   DeviceResult ReadSettingsPage(std::uint8_t module, SettingsPage& page);
   DeviceResult WriteSettingsPage(std::uint8_t module, const SettingsPage& page);
+  // Value limits whose checksum is wrong read as zeros.
   DeviceResult ReadModulePage(std::uint8_t module, ModulePage& page) override;
-  // The caller keeps the page's checksum right.
+  // The caller keeps the page's checksum right. Limits that a read gave as zeros go back as the
+  // controller holds them.
   DeviceResult WriteModulePage(std::uint8_t module, const ModulePage& page) override;
   DeviceResult ReadModuleInfo(std::uint8_t module, ModuleInfo& info) override;
   DeviceResult ReadModuleBlock(std::uint8_t module, ModuleBlock& block);

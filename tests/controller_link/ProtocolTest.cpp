@@ -171,20 +171,4 @@ TEST(Protocol, AnAddonThatTheDirectoryOmitsIsSearchedFor) {
   EXPECT_EQ(bench.TakePauses(), std::vector(4, 50));
 }
 
-TEST(Protocol, LimitsWithAWrongChecksumReadAsZeros) {
-  for (const int checksum : {0x0063, 0x0064}) {
-    ProtocolBench bench({}, [&](SimulatedMemory& memory) {
-      memory.ModulePages[0][75] = memory.ModulePages[0][110] = 9;
-      SetWord(memory.ModulePages[0], 76, -300);
-      SetWord(memory.ModulePages[0], 106, 200);
-      SetWord(memory.ModulePages[0], 108, checksum);
-    });
-    auto expected = bench.GetMemory().ModulePages[0];
-    if (checksum != 0x0063) std::fill_n(expected.begin() + 76, 34, 0);
-    ModulePage page;
-    EXPECT_EQ(bench.Protocol.ReadModulePage(0, page), drOk);
-    EXPECT_EQ(page.Bytes, expected);
-  }
-}
-
 }  // namespace

@@ -283,6 +283,37 @@ TEST(RawBlocks, PassUnchanged) {
   EXPECT_THAT(link.GetSerialNumber(1), StartsWith("Z"));
 }
 
+// A page that is read and written back leaves the controller's limits as they were.
+TEST(RawBlocks, LimitsWithAWrongChecksumReadAsZerosAndAreKeptByAWriteBack) {
+  for (const int checksum : {0x0063, 0x0064}) {
+    SCOPED_TRACE(checksum);
+    ConnectedBench bench({}, [&](SimulatedMemory& memory) {
+      memory.ModulePages[0][75] = 9;
+      memory.ModulePages[0][110] = memory.ModulePages[0][111] = 0xFF;  // no lock record
+      SetWord(memory.ModulePages[0], 76, -300);
+      SetWord(memory.ModulePages[0], 106, 200);
+      SetWord(memory.ModulePages[0], 108, checksum);
+    });
+    Zentrac3Usb& link = bench.Link;
+    auto stored = bench.GetMemory().ModulePages[0];
+    auto shown = stored;
+    if (checksum != 0x0063) std::fill_n(shown.begin() + 76, 34, 0);
+    ModulePage page;
+    EXPECT_EQ(link.ReadModulePage(0, page), drOk);
+    EXPECT_EQ(page.Bytes, shown);
+
+    page.Bytes[0] = stored[0] = 'Z';
+    EXPECT_EQ(link.WriteModulePage(0, page), drOk);
+    EXPECT_EQ(bench.GetMemory().ModulePages[0], stored);
+    EXPECT_EQ(link.GetImage().ModulePages[0].Bytes, page.Bytes);
+
+    // Limits that the host gives, none at all included, go as they are.
+    page.Set(ModulePage::kLimitsChecksum, 0xFFFF);
+    EXPECT_EQ(link.WriteModulePage(0, page), drOk);
+    EXPECT_EQ(bench.GetMemory().ModulePages[0], page.Bytes);
+  }
+}
+
 TEST(RawBlocks, AnExtendedBlockWithAWrongChecksumReadsAsTheDefaults) {
   ConnectedBench bench;
   ExtendedBlock block;

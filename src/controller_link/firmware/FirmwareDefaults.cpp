@@ -2,8 +2,6 @@
 
 #include "platform/core/Clock.h"
 
-using namespace commands;
-
 namespace {
 
 constexpr std::uint32_t kFirstVersionWithDefaults = 0x2000000;
@@ -37,8 +35,8 @@ DeviceResult WriteFirmwareDefaults(ControllerMemory& memory) {
     if (DeviceResult failure = memory.StoreFeature(Feature::Model175, true)) return failure;
   }
 
-  ModulePage page;  // as the controller sent it, so that limits set aside go back unchanged
-  DeviceResult result = memory.Protocol.Fetch(kReadModulePage, 0, page);
+  ModulePage page;
+  DeviceResult result = memory.FetchModulePage(0, page);
   Rest();
   if (result != drOk) return result;
   SetDefaults(page, image.GetModelCode());

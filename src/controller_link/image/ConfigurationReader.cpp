@@ -8,9 +8,8 @@ using namespace commands;
 
 DeviceResult ConfigurationReader::Read() {
   if (DeviceResult failure = ReadStatus()) return failure;
-  ModulePage sentPage;
-  if (DeviceResult failure = ReadIdentity(sentPage)) return failure;
-  CorrectModulePage(sentPage);
+  if (DeviceResult failure = ReadIdentity()) return failure;
+  CorrectModulePage();
   Sleep(10ms);
   if (DeviceResult failure = ReadModules()) return failure;
   if (DeviceResult failure = ReadSettings()) return failure;
@@ -31,9 +30,9 @@ DeviceResult ConfigurationReader::ReadStatus() {
   return drOk;
 }
 
-DeviceResult ConfigurationReader::ReadIdentity(ModulePage& sentPage) {
+DeviceResult ConfigurationReader::ReadIdentity() {
   FImage.ModulePages = {};
-  if (DeviceResult failure = FMemory.FetchFirstModulePage(sentPage)) return failure;
+  if (DeviceResult failure = FMemory.FetchFirstModulePage()) return failure;
   const LockRecord record = FImage.ModulePages[0].GetLockRecord();
   FImage.Lock = record.IsPresent() ? record : LockRecord{};
   return record.IsPresent() || record.IsBlank() ? drOk : drBadLockRecord;
@@ -48,7 +47,7 @@ DeviceResult ConfigurationReader::ReadModules() {
   }
   for (const int module : others) {
     ModulePage& page = FImage.ModulePages[module];
-    if (DeviceResult failure = FMemory.Protocol.ReadModulePage(module, page)) return failure;
+    if (DeviceResult failure = FMemory.FetchModulePage(module, page)) return failure;
   }
   return drOk;
 }
@@ -75,15 +74,15 @@ DeviceResult ConfigurationReader::ReadTableDescriptors() {
 }
 
 // A correction that fails doesn't fail the read, but has the next poll read everything again and
-// so try it again. The limits go back as they came, even when the image has set them aside.
-void ConfigurationReader::CorrectModulePage(const ModulePage& sentPage) {
+// so try it again. Limits that the image has set aside go back as they came.
+void ConfigurationReader::CorrectModulePage() {
   if (FImage.GetModelCode() != 118) return;
-  ModulePage page = sentPage;
+  ModulePage page = FImage.ModulePages[0];
   for (const int index : {0, 1}) {
     page.Set(ModulePage::kModel118First[index], 1);
     page.Set(ModulePage::kModel118Second[index], 41);
   }
-  if (page != sentPage) FMemory.StoreModulePage(0, page);
+  if (page != FImage.ModulePages[0]) FMemory.StoreModulePage(0, page);
 }
 
 void ConfigurationReader::CorrectFeatures() {

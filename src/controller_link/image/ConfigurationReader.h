@@ -13,11 +13,11 @@ class ConfigurationReader {
 
  private:
   DeviceResult ReadStatus();
-  DeviceResult ReadIdentity(ModulePage& sentPage);
+  DeviceResult ReadIdentity();
   DeviceResult ReadModules();
   DeviceResult ReadSettings();
   DeviceResult ReadTableDescriptors();
-  void CorrectModulePage(const ModulePage& sentPage);
+  void CorrectModulePage();
   void CorrectFeatures();
 
   ControllerMemory& FMemory;

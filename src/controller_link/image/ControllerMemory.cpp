@@ -92,20 +92,38 @@ DeviceResult ControllerMemory::StoreCalibration(const ThrottleCalibration& calib
   return DoubtImageOnFailure(Protocol.Store(kWriteCalibration, {}, calibration, Image.Calibration));
 }
 
-DeviceResult ControllerMemory::FetchFirstModulePage(ModulePage& sent) {
-  if (DeviceResult failure = Protocol.Fetch(kReadModulePage, 0, sent)) return failure;
-  Image.ModulePages[0] = sent;
-  Image.ModulePages[0].DiscardLimitsIfCorrupt();
+DeviceResult ControllerMemory::FetchFirstModulePage() {
+  if (DeviceResult failure = FetchModulePage(0, Image.ModulePages[0])) return failure;
   Image.RpmLimit = Image.ModulePages[0].Get(ModulePage::kRpmLimit);
+  return drOk;
+}
+
+DeviceResult ControllerMemory::FetchModulePage(int module, ModulePage& page) {
+  ModulePage sent;
+  if (DeviceResult failure = Protocol.Fetch(kReadModulePage, module, sent)) return failure;
+  if (module < kModuleCount) FHeldPages[module] = sent;
+  page = sent;
+  page.DiscardLimitsIfCorrupt();
   return drOk;
 }
 
 DeviceResult ControllerMemory::StoreModulePage(int module, const ModulePage& page) {
   if (module >= kModuleCount) return drOutOfRange;
+  ModulePage sent = page;
+  const std::optional<ModulePage>& held = FHeldPages[module];
+  if (held && !held->HasSoundLimits() && page.AreLimitsSetAside()) sent.CopyLimitsFrom(*held);
+
   ModulePage& cached = Image.ModulePages[module];
-  const DeviceResult result = Protocol.Store(kWriteModulePage, module, page, cached);
+  const DeviceResult result = Protocol.Store(kWriteModulePage, module, sent, cached);
   cached.DiscardLimitsIfCorrupt();  // as a read would show them
+  // After a failure the controller may hold either page.
+  FHeldPages[module] = result == drOk ? std::optional(sent) : std::nullopt;
   return DoubtImageOnFailure(result);
+}
+
+void ControllerMemory::ForgetConnection() {
+  Image.ForgetConnection();
+  FHeldPages = {};
 }
 
 DeviceResult ControllerMemory::FetchModuleInfo(int module) {

@@ -27,9 +27,11 @@ class ControllerMemory {
   DeviceResult StoreFeature(Feature feature, bool on);
 
   DeviceResult StoreCalibration(const ThrottleCalibration& calibration);
-  // Gives `sent` the page as the controller sent it, and the image the page as it is understood:
-  // without the limits when their checksum is wrong. A page to write back is built from `sent`.
-  DeviceResult FetchFirstModulePage(ModulePage& sent);
+  DeviceResult FetchFirstModulePage();
+  // Answers the page as it is understood: without the limits when their checksum is wrong.
+  DeviceResult FetchModulePage(int module, ModulePage& page);
+  // Limits that are set aside, as a read gives them, go back as the controller sent them: a host
+  // that reads a page and writes it back keeps them.
   DeviceResult StoreModulePage(int module, const ModulePage& page);
   DeviceResult FetchModuleInfo(int module);
   DeviceResult FetchModuleBlock(int module);
@@ -39,6 +41,8 @@ class ControllerMemory {
   // Those of all the inputs in the input map.
   DeviceResult FetchInputDescriptors();
   DeviceResult StoreInputDescriptor(ModuleSlot input, const InputDescriptor& descriptor);
+
+  void ForgetConnection();
 
   ControllerProtocol Protocol;
   ControllerState& State;
@@ -50,4 +54,6 @@ class ControllerMemory {
   DeviceResult FetchLiveInputs();
 
   std::minstd_rand FRandom;
+  // Each module page as the controller last sent or accepted it, limits and all.
+  std::array<std::optional<ModulePage>, kModuleCount> FHeldPages;
 };

@@ -32,13 +32,27 @@ std::optional<ValueLimits> ModulePage::GetLimits(int type) const {
   return ValueLimits{static_cast<float>(minimum * 0.1), static_cast<float>(maximum * 0.1)};
 }
 
-void ModulePage::DiscardLimitsIfCorrupt() {
+bool ModulePage::HasSoundLimits() const {
   int sum = 0;
   for (int type = 0; type < kTypeCount; ++type) {
     sum += Get(kMinimumTenths[type]) + Get(kMaximumTenths[type]);
   }
-  if (Get(kLimitsChecksum) == static_cast<std::uint16_t>(~sum)) return;
+  return Get(kLimitsChecksum) == static_cast<std::uint16_t>(~sum);
+}
+
+void ModulePage::DiscardLimitsIfCorrupt() {
+  if (HasSoundLimits()) return;
   std::fill(Bytes.begin() + kMinimumTenths.Offset, Bytes.begin() + kLockRecord.Offset, 0);
+}
+
+bool ModulePage::AreLimitsSetAside() const {
+  return std::all_of(Bytes.begin() + kMinimumTenths.Offset, Bytes.begin() + kLockRecord.Offset,
+                     [](std::uint8_t byte) { return byte == 0; });
+}
+
+void ModulePage::CopyLimitsFrom(const ModulePage& other) {
+  std::copy(other.Bytes.begin() + kMinimumTenths.Offset, other.Bytes.begin() + kLockRecord.Offset,
+            Bytes.begin() + kMinimumTenths.Offset);
 }
 
 std::optional<int> AddonDirectory::FindAddonSlot() const {

@@ -135,7 +135,13 @@ struct ModulePage : MemoryBlock<ModulePage, 128> {
   LockRecord GetLockRecord() const;
   // Nothing when the page sets no limits for that type of table.
   std::optional<ValueLimits> GetLimits(int type) const;
+  // The checksum of the limits is right.
+  bool HasSoundLimits() const;
   void DiscardLimitsIfCorrupt();
+  // Limits and checksum all zero, as DiscardLimitsIfCorrupt leaves them.
+  bool AreLimitsSetAside() const;
+  // Limits and checksum, unchanged.
+  void CopyLimitsFrom(const ModulePage& other);
 };
 
 struct TableDescriptor : MemoryBlock<TableDescriptor, 38> {

@@ -27,12 +27,6 @@ DeviceResult ControllerProtocol::ReadStatus(StatusBlock& status) {
   return result;
 }
 
-DeviceResult ControllerProtocol::ReadModulePage(int module, ModulePage& page) {
-  if (DeviceResult failure = Fetch(kReadModulePage, module, page)) return failure;
-  page.DiscardLimitsIfCorrupt();
-  return drOk;
-}
-
 DeviceResult ControllerProtocol::ReadTableRows(ModuleSlot column, TableImage& image) {
   for (int index = 0; index < kTableRowCount; ++index) {
     TableRow row;

@@ -9,8 +9,6 @@ class ControllerProtocol : public CommandChannel {
 
   // Firmware knows one of two status commands. The one that worked last is tried first.
   DeviceResult ReadStatus(StatusBlock& status);
-  // Value limits whose checksum is wrong come back as zeros.
-  DeviceResult ReadModulePage(int module, ModulePage& page);
   // Reads a table in small pieces, for a line that can't carry it whole.
   DeviceResult ReadTableRows(ModuleSlot column, TableImage& image);
   DeviceResult ReadAddonInfo(AddonInfo& info);

@@ -30,8 +30,7 @@ DeviceResult MapReset::Run() {
   if (FMemory.State.Locked) {
     if (DeviceResult failure = PasswordLock(FMemory).UnlockDevice(0, 0)) return failure;
   }
-  ModulePage sentPage;
-  if (DeviceResult failure = FMemory.FetchFirstModulePage(sentPage)) return failure;
+  if (DeviceResult failure = FMemory.FetchFirstModulePage()) return failure;
   if (DeviceResult failure = FMemory.FetchModuleInfo(0)) return failure;
   if (DeviceResult failure = ResetSettings()) return failure;
   if (DeviceResult failure = ForEachModule(&MapReset::ResetModuleSettings)) return failure;
