@@ -1,5 +1,8 @@
+#include <set>
+
 #include "LinkBench.h"
 #include "controller_link/LinkSettings.h"
+#include "controller_link/protocol/CodePage.h"
 
 using namespace testing;
 using namespace commands;
@@ -169,6 +172,18 @@ TEST(Protocol, AnAddonThatTheDirectoryOmitsIsSearchedFor) {
   EXPECT_EQ(info.Bytes, bench.GetMemory().AddonInfo);
   EXPECT_THAT(bench.TakeCommands(), ElementsAre(4, 4, 68, 68, 68));
   EXPECT_EQ(bench.TakePauses(), std::vector(4, 50));
+}
+
+// Each byte that the controller may hold is a character of its own, and comes back as that byte.
+TEST(CodePage, EveryByteComesBack) {
+  std::set<AnsiString> characters;
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string bytes(1, static_cast<char>(byte));
+    const AnsiString text = FromCodePage(bytes);
+    characters.insert(text);
+    EXPECT_EQ(ToCodePage(text), bytes) << byte;
+  }
+  EXPECT_EQ(characters.size(), 256U);
 }
 
 }  // namespace
