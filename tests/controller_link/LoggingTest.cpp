@@ -216,6 +216,22 @@ TEST(Logging, TheHostsUseOfTheByteStreamNeverLandsWithinAnExchange) {
   }
 }
 
+// A host's handler that runs within a turn, here the first report of an upload, may start the
+// logging thread and then disconnect. The thread is waiting for its first turn then.
+TEST(Logging, EndsWhenAskedEvenWhileItWaitsForItsTurn) {
+  ConnectedBench bench;
+  Zentrac3Usb& link = bench.Link;
+  const FirmwareProgress progress = [&](int, int) {
+    if (link.IsLogging()) return;
+    ASSERT_EQ(link.StartLogging(), drOk);
+    std::this_thread::sleep_for(50ms);  // for the thread to be waiting
+    link.Disconnect();
+  };
+  EXPECT_EQ(link.UploadFirmware({"S00600004844521B"}, progress), drNotConnected);
+  EXPECT_FALSE(link.IsLogging());
+  EXPECT_FALSE(link.IsOpen());
+}
+
 TEST(Logging, TheHostMayCarryOnMeanwhileAndTheCableMayBePulled) {
   ConnectedBench bench({.MapCount = 2, .InputTypes = {{1, 1}, {2}}, .AddonSlot = 1}, StartEngine);
   Zentrac3Usb& link = bench.Link;

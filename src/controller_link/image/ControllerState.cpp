@@ -3,16 +3,44 @@
 ControllerState::Turn::Turn(ControllerState& state) : FState(state) {
   ++FState.FWaitingCount;
   FState.FTurnMutex.lock();
-  ++FState.FTurnDepth;
+  Begin();
+}
+
+// The end of a turn is counted under the same lock as is held here from one try to the next wait,
+// so that none goes unheard.
+ControllerState::Turn::Turn(ControllerState& state, const std::stop_token& stop) : FState(state) {
+  ++FState.FWaitingCount;
+  std::unique_lock lock(FState.FEndMutex);
+  while (!FState.FTurnMutex.try_lock()) {
+    const std::uint64_t ended = FState.FEndedTurns;
+    if (!FState.FTurnEnded.wait(lock, stop, [&] { return FState.FEndedTurns != ended; })) {
+      FTaken = false;
+      break;
+    }
+  }
+  lock.unlock();
+  Begin();
+}
+
+void ControllerState::Turn::Begin() {
+  if (FTaken) ++FState.FTurnDepth;
   --FState.FWaitingCount;
   FState.FWaitingCount.notify_all();
 }
 
 ControllerState::Turn::~Turn() {
-  const std::scoped_lock turn(std::adopt_lock, FState.FTurnMutex);
-  if (--FState.FTurnDepth > 0) return;  // the draft may be half done
-  const std::scoped_lock lock(FState.FImageMutex);
-  FState.FImage = FState.FDraft;
+  if (!FTaken) return;
+  {
+    const std::scoped_lock turn(std::adopt_lock, FState.FTurnMutex);
+    if (--FState.FTurnDepth > 0) return;  // the draft may be half done
+    const std::scoped_lock lock(FState.FImageMutex);
+    FState.FImage = FState.FDraft;
+  }
+  {
+    const std::scoped_lock lock(FState.FEndMutex);
+    ++FState.FEndedTurns;
+  }
+  FState.FTurnEnded.notify_all();
 }
 
 void ControllerState::LetOthersGoFirst() const {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
+#include <stop_token>
 
 #include "controller_link/image/ChannelList.h"
 
@@ -16,12 +18,20 @@ class ControllerState {
   class [[nodiscard]] Turn {
    public:
     explicit Turn(ControllerState& state);
+    // For a thread that is stopped by joining it: asked to stop while it waits, it goes without.
+    // Otherwise a host that asks it from within a turn of its own would wait for it for ever.
+    Turn(ControllerState& state, const std::stop_token& stop);
     ~Turn();
     Turn(const Turn&) = delete;
     Turn& operator=(const Turn&) = delete;
 
+    bool IsTaken() const { return FTaken; }
+
    private:
+    void Begin();
+
     ControllerState& FState;
+    bool FTaken = true;
   };
 
   // For a thread that takes turn after turn, and would otherwise keep the others out for good.
@@ -41,6 +51,10 @@ class ControllerState {
   std::recursive_mutex FTurnMutex;
   int FTurnDepth = 0;  // of the turns that the holder has taken
   std::atomic<int> FWaitingCount = 0;
+  // Counts the turns that have ended, for a waiter that must also hear a request to stop.
+  std::mutex FEndMutex;
+  std::condition_variable_any FTurnEnded;
+  std::uint64_t FEndedTurns = 0;
   DeviceImage FDraft;
 
   mutable std::mutex FImageMutex;

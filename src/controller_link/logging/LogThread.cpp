@@ -8,8 +8,9 @@ namespace {
 
 constexpr int kMaxFailuresInARow = 6;
 
-bool SampleChannels(ControllerMemory& memory, DataLog& log) {
-  const ControllerState::Turn turn(memory.State);
+bool SampleChannels(ControllerMemory& memory, DataLog& log, const std::stop_token& stop) {
+  const ControllerState::Turn turn(memory.State, stop);
+  if (!turn.IsTaken()) return false;
   const std::uint32_t time = GetTickCount();
   const bool read = memory.ReadLiveData() == drOk;
 
@@ -29,7 +30,7 @@ void LogThreadProc(const ComDevice& device, ControllerMemory& memory, DataLog& l
                    const std::stop_token& stop) {
   int failures = 0;
   while (!stop.stop_requested() && device.IsOpen() && failures < kMaxFailuresInARow) {
-    failures = SampleChannels(memory, log) ? 0 : failures + 1;
+    failures = SampleChannels(memory, log, stop) ? 0 : failures + 1;
     memory.State.LetOthersGoFirst();
   }
 }
