@@ -119,10 +119,10 @@ void TGphData::CalcRunExtents(int run) {
   }
 }
 
-void TGphData::CalcAxisRanges() {
+void TGphData::CalcAxisRanges(int runs) {
   std::array<TExtent, kNumAxes> extents;
   float step = kInfinity;
-  for (int run = 0; run < GetNumRuns(); ++run) {
+  for (int run = 0; run < std::min(runs, GetNumRuns()); ++run) {
     for (int slot = 0; slot < kNumLineSlots; ++slot) {
       const TChannel* line = GetLine(run, slot);
       if (!line || !line->XData) continue;

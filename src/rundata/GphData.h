@@ -37,8 +37,10 @@ class TGphData : public TDllData {
 
   // The extents of each of the run's lines over its current gear.
   void CalcRunExtents(int run);
-  // AxisMax, AxisMin and MinXStep from the lines' extents. Every axis gets a finite range.
-  void CalcAxisRanges();
+  // AxisMax, AxisMin and MinXStep from the lines' extents. Every axis gets a finite range. The
+  // second looks only at the first `runs` runs.
+  void CalcAxisRanges() { CalcAxisRanges(GetNumRuns()); }
+  void CalcAxisRanges(int runs);
   float GetAxisMax(int axis) const { return ItemOr(AxisMax, axis); }
   float GetAxisMin(int axis) const { return ItemOr(AxisMin, axis); }
 

@@ -6,7 +6,10 @@ TGraphModel::TGraphModel(TWinControl& control, const TGraphFields& fields)
 }
 
 TScaleSubject TGraphModel::GetScaleSubject() const {
-  return {.Data = *Data, .HasRuns = RunCount > 0, .Designing = Control.IsDesigning()};
+  return {.Data = *Data,
+          .HasRuns = RunCount > 0,
+          .Designing = Control.IsDesigning(),
+          .Runs = GetDrawnRuns()};
 }
 
 bool TGraphModel::ValidAxes() const {

@@ -37,6 +37,10 @@ struct TGraphModel {
 
   // The runs, from the first on, that hold their colour slot: only these are drawn.
   int GetDrawnRuns() const { return std::min(SeatedRuns, Data->GetNumRuns()); }
+  // Whether a run that is drawn has a channel on that line; for 0, on any line.
+  bool IsLineUsed(int line) const { return Data->IsLineUsed(line, GetDrawnRuns()); }
+  // The container's ranges of the runs that are drawn.
+  void CalcAxisRanges() { Data->CalcAxisRanges(GetDrawnRuns()); }
   // The pen that a run's line slot is drawn with, in its colour and no longer in its slot number.
   TPen GetLinePen(int run, int slot) const;
 

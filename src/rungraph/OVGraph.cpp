@@ -50,7 +50,7 @@ void TOVGraph::Loaded() {
   FRuns.GetList().TakeOver();
   if (IsDesigning()) return;
   FBoxes.Create();
-  FModel.Data->CalcAxisRanges();
+  FModel.CalcAxisRanges();
 }
 
 // Properties
@@ -140,7 +140,7 @@ void TOVGraph::SetBuffer(int percent) {
 }
 
 void TOVGraph::ResetScale() {
-  FModel.Scales.ResetScale(*FModel.Data);
+  FModel.Scales.ResetScale(*FModel.Data, FModel.GetDrawnRuns());
   UpdateZoom();
 }
 

@@ -92,6 +92,10 @@ TEST(GphData, AxisRangesSpanEveryRunAndBothLinesOfAnAxis) {
   EXPECT_THAT(data.AxisMax, ElementsAre(40, 20, 50, 100, 100, 100, 100));
   EXPECT_EQ(data.MinXStep, 0.5);
 
+  data.CalcAxisRanges(1);
+  EXPECT_THAT(data.AxisMin, ElementsAre(10, -2, 0, 0, 0, 0, 0));
+  EXPECT_THAT(data.AxisMax, ElementsAre(40, 10, 100, 100, 100, 100, 100));
+
   data.SetNumRuns(0);
   data.CalcAxisRanges();
   EXPECT_THAT(data.AxisMin, Each(0));

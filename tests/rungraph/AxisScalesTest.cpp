@@ -153,7 +153,7 @@ TEST_F(AxisScales, ResetScaleFitsTheLinesAndPadsOnlyX) {
   TChannel& line = AddLine(1, {-3, 47});
   line.XOffset = 7;
   Scales.Options = {.ShowNegative = false, .Buffer = 10};
-  Scales.ResetScale(Data);
+  Scales.ResetScale(Data, Data.GetNumRuns());
   EXPECT_EQ(Scales[1].Shown, (TAxisRange{0, 47}));
   EXPECT_EQ(Scales[2].Shown, (TAxisRange{0, 100}));
   EXPECT_EQ(Scales[kXAxis].Shown, (TAxisRange{500, 6500}));

@@ -85,6 +85,42 @@ TEST_F(RunRoster, ARunWaitingForASlotIsNotPickedWithTheLinesOfItsColour) {
   EXPECT_EQ(Data.Runs[12]->Pens[0].Width, 1);
 }
 
+// Each reading is taken with twelve runs of 0 to 50, and again once a thirteenth, of 0 to 5000 on
+// both axes of the graph, waits for a slot.
+TEST_F(RunRoster, ARunWaitingForASlotSizesNoAxis) {
+  Graph.QuickMove = true;
+  TQMBox& box = *Graph.GetQuickMoveBox();
+  const std::vector<std::pair<const char*, std::function<std::vector<double>()>>> readings = {
+      {"automatic scales",
+       [&] {
+         Graph.SetAutoScale(true);
+         Graph.DrawGraph();
+         return std::vector<double>{Shown(1).Min, Shown(1).Max, Shown(2).Max};
+       }},
+      {"no right axis", [&] { return std::vector<double>{1.0 * Plot().Right}; }},
+      {"reset scales",
+       [&] {
+         Graph.ResetScale();
+         return std::vector<double>{Shown(1).Max, Shown(2).Max};
+       }},
+      {"miniature",
+       [&] {
+         Graph.SetAutoScale(false);
+         box.Draw();
+         return std::vector<double>{box.Position(1, 0), box.Position(2, 0)};
+       }},
+  };
+  for (int run = 0; run < kMaxRuns; ++run) AddRun({{0, 0, 50}});
+  std::vector<std::vector<double>> twelve;
+  for (const auto& [name, read] : readings) twelve.push_back(read());
+
+  ::AddRun(Graph, {{0, 0, 5000}, {1, 0, 5000}}, "waiting");
+  for (int i = 0; i < std::ssize(readings); ++i) {
+    EXPECT_EQ(readings[i].second(), twelve[i]) << readings[i].first;
+  }
+  EXPECT_EQ(twelve[2][0], 50);
+}
+
 TEST_F(RunRoster, ARunThatReplacesTheOldestIsListedOnce) {
   AddRuns(13);
   Graph.DeleteRun(0);

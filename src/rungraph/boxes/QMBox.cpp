@@ -16,13 +16,13 @@ std::array<int, 3> AxesOf(int graph) { return {kXAxis, LeftAxisOf(graph), RightA
 TRange<double> WholeRange(const TGraphModel& model, int axis) {
   const TGphData& data = *model.Data;
   const TScaleOptions& options = model.Scales.Options;
-  if (model.RunCount <= 0 || (IsYAxis(axis) && !data.IsLineUsed(axis))) return {};
+  if (model.RunCount <= 0 || (IsYAxis(axis) && !model.IsLineUsed(axis))) return {};
 
   const auto rangeOf = [&](int each) {
     return TRange<double>{data.GetAxisMin(each), data.GetAxisMax(each)};
   };
   TRange<double> range = rangeOf(axis);
-  if (options.ForceScale && IsYAxis(axis) && data.IsLineUsed(PartnerOf(axis))) {
+  if (options.ForceScale && IsYAxis(axis) && model.IsLineUsed(PartnerOf(axis))) {
     range = range.United(rangeOf(PartnerOf(axis)));
   }
   range = range.WithMargin(options.Buffer);
@@ -118,7 +118,7 @@ void TQMBox::DivideRect(int graphs) {
 }
 
 void TQMBox::Scale_Axes() {
-  GetGraph()->GetData()->CalcAxisRanges();
+  GetGraph()->GetModel().CalcAxisRanges();
   for (int axis = 0; axis < kNumAxes; ++axis) {
     FRanges[axis] = WholeRange(GetGraph()->GetModel(), axis);
   }
@@ -145,7 +145,7 @@ void TQMBox::Paint() {
   const TPoint origin{0, GetTitleBar().Bottom};
   canvas->Draw(origin, FPicture);
   for (int axis = 1; GetGraph() && axis <= 2 * std::ssize(FStripRects); ++axis) {
-    if (GetGraph()->GetData()->IsLineUsed(axis)) FrameView(axis);
+    if (GetGraph()->GetModel().IsLineUsed(axis)) FrameView(axis);
   }
   if (FBandEnd) DrawRubberBand(canvas, BoxBetween(FPress, *FBandEnd).Offset(origin));
 

@@ -5,10 +5,11 @@ bool IsGridTooDense(const TGraphModel& model, std::span<const TRect> plots,
   constexpr double kSmallestDashSpacing = 1;  // pixel
   if (model.Scales.Options.SnapToScale) return false;
   if (model.Scales[kXAxis].Shown.Span() < model.Data->MinXStep) return true;
+  const TScaleSubject subject = model.GetScaleSubject();
   for (int graph = 0; graph < std::ssize(plots); ++graph) {
     if (plots[graph].IsEmpty()) continue;
     const TAxisMarks marks(model.Scales, plots[graph], medium);
-    if (marks.GetDashSpacing(PrimaryAxisOf(*model.Data, graph)) < kSmallestDashSpacing) return true;
+    if (marks.GetDashSpacing(PrimaryAxisOf(subject, graph)) < kSmallestDashSpacing) return true;
   }
   return false;
 }
@@ -38,7 +39,7 @@ void TPlotPainter::DrawBody() {
   FCanvas->Brush = TBrush(FMedium.BodyColor);
   FCanvas->RoundRect(FPlot, {FMedium.Corner, FMedium.Corner});
 
-  const TGridMarks grid = FMarks.PlaceGrid(PrimaryAxisOf(*FModel.Data, FGraph));
+  const TGridMarks grid = FMarks.PlaceGrid(PrimaryAxisOf(FModel.GetScaleSubject(), FGraph));
   for (int y : grid.Rows) {
     for (int x : grid.RowDashes) FCanvas->Line({x + 1, y}, {x - 2, y});
   }
@@ -52,8 +53,9 @@ void TPlotPainter::Draw_Axes() {
   FCanvas->Font = FMedium.Scaled(FModel.Fields.AxisLabelFont);
   FCanvas->Brush.SetStyle(bsClear);
   const bool isLowest = FGraph + 1 == FModel.Layout.NumGraphs;
+  const TScaleSubject subject = FModel.GetScaleSubject();
   for (int axis : {LeftAxisOf(FGraph), RightAxisOf(FGraph), kXAxis}) {
-    if (axis == kXAxis ? !isLowest : !HasScale(*FModel.Data, axis)) continue;
+    if (axis == kXAxis ? !isLowest : !HasScale(subject, axis)) continue;
     if (FModel.Look.ShowTickarks) DrawTicks(axis);
     for (const TTickLabel& label : FMarks.PlaceLabels(axis)) DrawLabel(axis, label);
   }

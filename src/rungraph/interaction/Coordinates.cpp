@@ -4,8 +4,9 @@
 
 TCoordinates TCoordinates::At(TPoint pointer, int graph, const TGraphModel& model) {
   AnsiString text = Format("(%f", model.GetMapping(LeftAxisOf(graph)).XAt(pointer.X));
+  const TScaleSubject subject = model.GetScaleSubject();
   for (int axis : {LeftAxisOf(graph), RightAxisOf(graph)}) {
-    if (HasScale(*model.Data, axis)) text += Format(", %f", model.GetMapping(axis).YAt(pointer.Y));
+    if (HasScale(subject, axis)) text += Format(", %f", model.GetMapping(axis).YAt(pointer.Y));
   }
   return {pointer, text + ")"};
 }

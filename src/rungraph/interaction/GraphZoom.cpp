@@ -61,7 +61,7 @@ void TGraphZoom::ZoomToBox(int graph, const TRect& box) {
 void TGraphZoom::PanGraph(int graph, TPoint from, TPoint to) {
   if (!HasIndex(FModel.Layout.GraphRects, graph) || !LeaveAutomaticScaling()) return;
   for (int axis : {kXAxis, LeftAxisOf(graph), RightAxisOf(graph)}) {
-    if (axis != kXAxis && !FModel.Data->IsLineUsed(axis)) continue;
+    if (axis != kXAxis && !FModel.IsLineUsed(axis)) continue;
     FModel.Scales[axis].Full = GetPannedRange(axis, from, to);
   }
   FGraph.DrawGraph();

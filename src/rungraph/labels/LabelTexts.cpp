@@ -38,7 +38,7 @@ bool HasMaximaOn(const TGraphModel& model, int axis) {
     const TChannel* line = LineOn(model, run, axis);
     if (line && IsAirFuelRatio(line->ChannelSubID)) return false;
   }
-  return model.Data->IsLineUsed(axis, model.GetDrawnRuns());
+  return model.IsLineUsed(axis);
 }
 
 }  // namespace

@@ -98,13 +98,13 @@ void CalculateAxes(TGraphModel& model) {
   TGraphLayout& layout = model.Layout;
   TAxisScales& scales = model.Scales;
   const TScaleSubject subject = model.GetScaleSubject();
-  if (scales.Options.AutoScaling) model.Data->CalcAxisRanges();
+  if (scales.Options.AutoScaling) model.CalcAxisRanges();
 
   // The Y axes come first: their labels decide how long the X axis is.
   int leftLabels = 0;
   int rightLabels = 0;
   for (int axis = 1; axis <= 2 * layout.NumGraphs; ++axis) {
-    if (!HasScale(*model.Data, axis)) continue;
+    if (!HasScale(subject, axis)) continue;
     scales.Fit(axis, layout.GraphRects[GraphOfAxis(axis)].Height(), subject);
     int& widest = IsLeftAxis(axis) ? leftLabels : rightLabels;
     widest = std::max(widest, LabelWidth(scales[axis], model.Fields.AxisLabelFont));

@@ -45,8 +45,8 @@ void TRunRoster::NewRun() {
 }
 
 void TRunRoster::StartScalesFromData() {
-  TGphData& data = *FModel.Data;
-  data.CalcAxisRanges();
+  const TGphData& data = *FModel.Data;
+  FModel.CalcAxisRanges();
   for (int axis = 0; axis < kNumAxes; ++axis) {
     FModel.Scales[axis].Full = {data.AxisMin[axis], data.AxisMax[axis]};
   }

@@ -53,13 +53,13 @@ double GetSmallestSpan(int axis, TAxisRange range, int pixels, const TGphData& d
   return ValidFloat(span) ? span : 0;
 }
 
-bool HasScale(const TGphData& data, int axis) {
-  if (axis == kXAxis || data.IsLineUsed(axis)) return true;
-  return IsLeftAxis(axis) && !data.IsLineUsed(PartnerOf(axis));
+bool HasScale(const TScaleSubject& subject, int axis) {
+  if (axis == kXAxis || subject.IsLineUsed(axis)) return true;
+  return IsLeftAxis(axis) && !subject.IsLineUsed(PartnerOf(axis));
 }
 
-int PrimaryAxisOf(const TGphData& data, int graph) {
-  return HasScale(data, LeftAxisOf(graph)) ? LeftAxisOf(graph) : RightAxisOf(graph);
+int PrimaryAxisOf(const TScaleSubject& subject, int graph) {
+  return HasScale(subject, LeftAxisOf(graph)) ? LeftAxisOf(graph) : RightAxisOf(graph);
 }
 
 AnsiString TAxisScale::FormatLabel(double value) const {
@@ -93,7 +93,7 @@ TAxisRange TAxisScales::SelectScale(int axis, int pixels, const TScaleSubject& s
 
 TAxisRange TAxisScales::ChooseRange(int axis, const TScaleSubject& subject) const {
   const TGphData& data = subject.Data;
-  if (!subject.HasRuns || !data.IsLineUsed(axis)) {
+  if (!subject.HasRuns || !subject.IsLineUsed(axis)) {
     return Options.AutoScaling ? TAxisRange() : Finite(FAxes[axis].Full);
   }
 
@@ -102,7 +102,7 @@ TAxisRange TAxisScales::ChooseRange(int axis, const TScaleSubject& subject) cons
                                : FAxes[each].Full;
   };
   TAxisRange range = rangeOf(axis);
-  if (IsLinked(axis, data) && data.IsLineUsed(PartnerOf(axis))) {
+  if (IsLinked(axis, data) && subject.IsLineUsed(PartnerOf(axis))) {
     range = range.United(rangeOf(PartnerOf(axis)));
   }
   if (!Options.AutoScaling) return range;
@@ -144,7 +144,7 @@ TTickNumbers TAxisScales::TakeStep(int axis, bool hasStep, const TScaleSubject& 
           Truncate(std::floor(CountSteps(Finite(scale.Full).Min, scale.TickStep)))};
 }
 
-void TAxisScales::ResetScale(TGphData& data) {
+void TAxisScales::ResetScale(TGphData& data, int runs) {
   std::array<TAxisRange, kNumAxes> ranges;
   ranges.fill({kEndless, -kEndless});
   for (int run = 0; run < data.GetNumRuns(); ++run) {
@@ -153,7 +153,7 @@ void TAxisScales::ResetScale(TGphData& data) {
       if (!channel) continue;
       StartAfresh(*channel);
       const int axis = channel->PlotLine;
-      if (!IsYAxis(axis)) continue;
+      if (run >= runs || !IsYAxis(axis)) continue;
       ranges[axis] = ranges[axis].United({channel->YMin, channel->YMax});
       ranges[kXAxis] = ranges[kXAxis].United({channel->XMin, channel->XMax});
     }

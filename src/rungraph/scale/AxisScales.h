@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 
 #include "rundata/GphData.h"
 #include "rungraph/scale/Range.h"
@@ -18,11 +19,6 @@ constexpr int PartnerOf(int axis) { return IsLeftAxis(axis) ? axis + 1 : axis - 
 // The narrowest span that an axis so many pixels long shows of a range: for X one of the data's
 // smallest steps, and for a Y axis a value of single precision for each pixel.
 double GetSmallestSpan(int axis, TAxisRange range, int pixels, const TGphData& data);
-
-// A Y axis with lines has a scale, and so has the left axis of a graph without any.
-bool HasScale(const TGphData& data, int axis);
-// The axis that a graph's grid follows: the left one, unless only the right one has a scale.
-int PrimaryAxisOf(const TGphData& data, int graph);
 
 struct TAxisScale {
   TAxisRange Shown;
@@ -51,7 +47,15 @@ struct TScaleSubject {
   const TGphData& Data;
   bool HasRuns = true;
   bool Designing = false;
+  int Runs = std::numeric_limits<int>::max();  // only these, from the first on, count
+
+  bool IsLineUsed(int line) const { return Data.IsLineUsed(line, Runs); }
 };
+
+// A Y axis with lines has a scale, and so has the left axis of a graph without any.
+bool HasScale(const TScaleSubject& subject, int axis);
+// The axis that a graph's grid follows: the left one, unless only the right one has a scale.
+int PrimaryAxisOf(const TScaleSubject& subject, int graph);
 
 // Major ticks, counted in steps from 0.
 struct TTickNumbers {
@@ -74,8 +78,9 @@ class TAxisScales {
   // The same with a step of about `stepPixels`.
   TTickNumbers Scale_Axis2(int axis, int stepPixels, int pixels, const TScaleSubject& subject);
 
-  // Fits every range round the first-channel lines, and takes back the channels' offsets.
-  void ResetScale(TGphData& data);
+  // Fits every range round the first-channel lines of the first `runs` runs, and takes back the
+  // offsets of every channel.
+  void ResetScale(TGphData& data, int runs);
   void manScale(int axis, TAxisRange range);
   // Sets the full range, and under ForceScale the partner's, unless either has manual limits.
   void SetLinkedRange(int axis, TAxisRange range, const TGphData& data);
