@@ -101,6 +101,15 @@ TEST_F(ChannelSelector, AFixedScaleFollowsTheNewChannelAndComesBackWithTheOld) {
   EXPECT_TRUE(Data.AxisManual[1]);
 }
 
+TEST_F(ChannelSelector, ARunWaitingForASlotHasNoSayInAChosenChannelsScale) {
+  Graph.SetAutoScale(false);
+  for (int run = 0; run < kMaxRuns; ++run) AddRun({{0, 0, 50}});
+  ::AddRun(Graph, {{0, 0, 5000}}, "waiting").Lines[0]->ManualMax = 6000;
+  Choose(1, "Load");
+  EXPECT_EQ(Shown(1), (TAxisRange{0, 50}));
+  EXPECT_FALSE(Data.AxisManual[1]);
+}
+
 TEST_F(ChannelSelector, GetChannelAsksTheHostForOneThatIsMissing) {
   TRunData& run = AddRun({{0, 0, 80}});
   EXPECT_EQ(Graph.ChannelByID(0, 9, 2).Index, 1);

@@ -126,7 +126,7 @@ void TChannelSelector::ShowNewChannel(int axis) {
 
 void TChannelSelector::RescaleXAxis() {
   std::optional<TAxisRange> full;
-  for (int run = 0; run < FModel.Data->GetNumRuns(); ++run) {
+  for (int run = 0; run < FModel.GetDrawnRuns(); ++run) {
     const TChannel* channel = ChannelOn(*FModel.Data, run, kXAxis);
     if (!channel) continue;
     const TAxisRange range = RememberedRange(*channel);
@@ -136,11 +136,11 @@ void TChannelSelector::RescaleXAxis() {
   FGraph.UpdateGearRatios();
 }
 
-// The last run decides the minimum, while the maximum grows from run to run.
+// The last run drawn decides the minimum, while the maximum grows from run to run.
 void TChannelSelector::RescaleYAxis(int axis) {
   TAxisRange& full = FModel.Scales[axis].Full;
   bool manual = false;
-  for (int run = 0; run < FModel.Data->GetNumRuns(); ++run) {
+  for (int run = 0; run < FModel.GetDrawnRuns(); ++run) {
     const TChannel* channel = ChannelOn(*FModel.Data, run, axis);
     if (!channel) continue;
     TAxisRange range = RememberedRange(*channel);
