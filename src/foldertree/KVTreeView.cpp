@@ -288,6 +288,14 @@ void TKVTreeView::WMKeyDown(TWMKey& message) {
   });
 }
 
+void TKVTreeView::WMChar(TWMChar& message) {
+  const std::shared_ptr<Helpers> help = Help();
+  const TWeak self(this);
+  help->Input.FollowFocus([&] {
+    if (self) TCustomTreeView::WMChar(message);
+  });
+}
+
 void TKVTreeView::KeyDown(TKey& key, TShiftState shift) {
   if (IsEditing()) return;
   if (shift.Contains(ssCtrl)) {

@@ -120,6 +120,7 @@ class TKVTreeView : public TCustomTreeView {
   void WMLButtonUp(const TWMMouse& message) override;
   void WMRButtonDown(const TWMMouse& message) override;
   void WMKeyDown(TWMKey& message) override;
+  void WMChar(TWMChar& message) override;
   void MouseDown(TMouseButton, TShiftState, TPoint) override {}  // OnMouseDown never fires
   void MouseMove(TShiftState shift, TPoint position) override;
   void KeyDown(TKey& key, TShiftState shift) override;  // nor does OnKeyDown

@@ -4,6 +4,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 
 class SelectionTest : public FolderTreeFixture {
@@ -109,6 +110,43 @@ TEST_F(SelectionTest, KeysMoveExtendAndToggle) {
   }
   TypeText("y");
   EXPECT_EQ(Tree->GetSelected(), Node("d/y"));
+}
+
+TEST_F(SelectionTest, EveryMoveOfTheFocusSelectsTheFocusedItemAlone) {
+  const struct {
+    const char* Clicked;
+    const char* CtrlClicked;
+    TKey Key;
+    const char* Typed;
+    const char* Focused;  // and the question of Delete names it; any item when none
+  } moves[] = {
+      {"f1", "d", vkHome},
+      {"f1", "d", vkEnd},
+      {"f1", "d", vkPageUp},
+      {"f1", "d", vkPageDown},
+      {"f1", "d", vkRight, nullptr, "d/x"},
+      {"d/x", "d/y", vkLeft, nullptr, "d"},
+      {"f3", "f1", {}, "x", "d/x"},  // in another folder
+  };
+  for (const auto& move : moves) {
+    const auto step = "move " + std::to_string(&move - moves);
+    Click(move.Clicked);
+    Click(move.CtrlClicked, {ssCtrl});
+    move.Typed ? TypeText(move.Typed) : PressKey(move.Key);
+
+    TTreeNode* const focused = Tree->GetSelected();
+    ASSERT_TRUE(focused) << step;
+    EXPECT_NE(focused, Node(move.CtrlClicked)) << step;
+    EXPECT_EQ(Highlighted(), TStringList{focused->GetText()}) << step;
+    EXPECT_EQ(Tree->GetSelectedNode(), focused) << step;
+    EXPECT_EQ(Tree->GetSelectedPaths(), TStringList{DataOf(focused).Path}) << step;
+    if (!move.Focused) continue;
+    EXPECT_EQ(focused, Node(move.Focused)) << step;
+    Boxes.Answers = {mrNo};
+    PressKey(vkDelete);
+    const AnsiString question = "Move \"" + Disk / move.Focused + "\" to the trash?";
+    EXPECT_THAT(Boxes.Take(), ElementsAre(Field(&TMessageBox::Text, question))) << step;
+  }
 }
 
 TEST_F(SelectionTest, HostsMarkRangesInTreeOrder) {

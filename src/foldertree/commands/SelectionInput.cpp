@@ -67,19 +67,27 @@ bool TSelectionInput::TakeFocus() const {
 
 void TSelectionInput::KeyDown(const TWMKey& message, const TPassOn& passOn) {
   switch (const TKey key = message.Key) {
-    case vkSpace: message.Shift.Contains(ssCtrl) ? ToggleFocused() : passOn(); break;
+    case vkSpace: message.Shift.Contains(ssCtrl) ? ToggleFocused() : FollowFocus(passOn); break;
     case vkUp:
     case vkDown: MoveFocus(key, message.Shift, passOn); break;
     case vkLeft:
-      passOn();
-      FSelection.ClearMarksBelow(FSelection.GetFocused());
+      FollowFocus([&] {
+        passOn();
+        FSelection.ClearMarksBelow(FSelection.GetFocused());
+      });
       break;
     case vkRight:
       FSelection.ClearMarks();
-      passOn();
+      FollowFocus(passOn);
       break;
-    default: passOn();
+    default: FollowFocus(passOn);
   }
+}
+
+void TSelectionInput::FollowFocus(const TPassOn& passOn) {
+  const TNodeRef before = FSelection.GetFocused();
+  passOn();
+  if (TTreeNode* const focused = FSelection.GetFocused(); focused != before) KeepOnly(focused);
 }
 
 void TSelectionInput::ToggleFocused() {

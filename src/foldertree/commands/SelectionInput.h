@@ -17,6 +17,9 @@ class TSelectionInput {
   void RightPress(TPoint position);
   // Lets the view have the key at the right moment, or not at all.
   void KeyDown(const TWMKey& message, const TPassOn& passOn);
+  // Wherever the view moves the focus by itself, as it does for typing, the focused item alone
+  // stays selected, as after a plain arrow.
+  void FollowFocus(const TPassOn& passOn);
 
  private:
   bool PressItem(TTreeNode& hit, TShiftState keys);
