@@ -10,8 +10,10 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <sstream>
 
 #include "platform/shell/FileOperation.h"
+#include "platform/shell/Paths.h"
 #include "support/Sandbox.h"
 
 namespace {
@@ -265,6 +267,48 @@ TEST_F(FileOperationTest, AMoveBetweenFileSystemsKeepsExtendedAttributesAndAcces
   EXPECT_THAT(before["f"], ElementsAre(Key("system.posix_acl_access"), Key("user.origin")));
   EXPECT_THAT(before["sub"], SizeIs(3));
   EXPECT_THAT(before["plain"], IsEmpty()) << "nothing came from the folder it went into";
+}
+
+// In octal, with the sticky and set-ID bits.
+AnsiString ModeText(mode_t mode) {
+  std::ostringstream octal;
+  octal << std::oct << (mode & ALLPERMS);
+  return octal.str();
+}
+
+TEST_F(FileOperationTest, CopiesKeepTheStickyAndSetIdBitsThatGiveNoOneMorePower) {
+  const struct {
+    AnsiString Path;
+    mode_t Mode;
+    bool Foreign = false;  // given to another user, which only the superuser can do
+  } entries[] = {{"shared/", 01777}, {"team/", 02775},        {"team/tool", 04755},
+                 {"grouped", 02751}, {"theirs", 06755, true}, {"their folder/", 03775, true}};
+  const AnsiString other = Disk.GetOtherFileSystem();
+  for (const auto& [kind, to] : {std::pair{FO_COPY, Disk / "to"}, {FO_MOVE, other}}) {
+    if (to.empty()) continue;  // no second file system
+    fs::remove_all(Disk / "");
+    Disk.Make({{"to/", ""}});
+    std::map<AnsiString, AnsiString> expected;
+    for (const auto& entry : entries) {
+      const bool isFolder = entry.Path.ends_with('/');
+      const AnsiString path = Disk / "d/" + entry.Path;
+      Disk.Make({{"d/" + entry.Path, isFolder ? "" : "1"}});
+      const bool givenAway = entry.Foreign && lchown(path.c_str(), 65534, 65534) == 0;
+      ASSERT_EQ(chmod(path.c_str(), entry.Mode), 0);
+      // The copy belongs to whoever makes it, so the bits by which a program runs as its owner
+      // or group would hand it their powers.
+      const mode_t setId = givenAway && !isFolder ? S_ISUID | S_ISGID : 0;
+      expected[DelSlash(entry.Path)] = ModeText(entry.Mode & ~setId);
+    }
+
+    EXPECT_TRUE(Run(kind, {"d"}, to)) << Failure;
+
+    for (const auto& [name, mode] : expected) {
+      struct stat copy {};
+      ASSERT_EQ(lstat((to + "/d/" + name).c_str(), &copy), 0) << name;
+      EXPECT_EQ(ModeText(copy.st_mode), mode) << name << (kind == FO_MOVE ? ", moved" : "");
+    }
+  }
 }
 
 TEST_F(FileOperationTest, ACopyWithoutAccessListsTakesThoseOfTheFolderItGoesInto) {

@@ -77,12 +77,26 @@ void CopyExtendedAttributes(const AnsiString& from, const AnsiString& to, bool d
   }
 }
 
+// The sticky bit and a folder's set-group-ID bit only guard or group what is made in it. The
+// set-ID bits of a program hand its owner's or group's powers to whoever runs it, so they stay only
+// where the copy has the same owner and group as the original.
+mode_t KeptMode(const struct stat& original, const AnsiString& copy) {
+  mode_t kept = ACCESSPERMS | S_ISVTX;
+  if (IsFolder(original)) kept |= S_ISGID;
+  struct stat made;
+  if (lstat(copy.c_str(), &made) == 0 && made.st_uid == original.st_uid &&
+      made.st_gid == original.st_gid) {
+    kept |= S_ISUID | S_ISGID;
+  }
+  return original.st_mode & kept;
+}
+
 // Many removable disks have no permissions or extended attributes to set, so a refusal is no
 // failure. User attributes need write access, so they come before the permissions.
 void CopyAttributes(const AnsiString& from, const struct stat& status, const AnsiString& to,
                     bool dropsInherited) {
   CopyExtendedAttributes(from, to, dropsInherited);
-  if (!S_ISLNK(status.st_mode)) chmod(to.c_str(), status.st_mode & ACCESSPERMS);
+  if (!S_ISLNK(status.st_mode)) chmod(to.c_str(), KeptMode(status, to));
   const std::array times{status.st_atim, status.st_mtim};
   utimensat(AT_FDCWD, to.c_str(), times.data(), AT_SYMLINK_NOFOLLOW);
 }
