@@ -157,27 +157,30 @@ class TOperationRun {
 
   bool Merge(const AnsiString& from, const AnsiString& to) {
     TStringList names = disk::NamesIn(from);
-    // The merged folder hides what either folder hid, so the lists are joined without a question.
-    // They are joined first, so that what has arrived stays hidden when the user stops halfway.
-    bool complete = true;
-    const bool joinsLists = HasHiddenList(from) && HasHiddenList(to);
-    if (joinsLists) {
-      std::erase(names, ExtractFileName(HiddenListOf(from)));
-      complete = ForEach({from}, [&](const AnsiString&) {
-        AddHiddenList(from, to);
-        return true;
-      });
-    }
-    complete = ForEach(names,
-                       [&](const AnsiString& name) {
-                         return Transfer(AddSlash(from) + name, AddSlash(to) + name);
-                       }) &&
-               complete;
+    const AnsiString list = HiddenListOf(from);
+    const bool hasList = std::erase(names, ExtractFileName(list)) > 0;
+    if (hasList) JoinHiddenLists(from, to);
+    const bool complete = ForEach(names, [&](const AnsiString& name) {
+      return Transfer(AddSlash(from) + name, AddSlash(to) + name);
+    });
     if (complete && RemovesSources()) {
-      if (joinsLists) disk::Remove(HiddenListOf(from));
+      if (hasList) disk::Remove(list);
       disk::Remove(from);
     }
     return complete;
+  }
+
+  // The merged folder hides what either folder hid, so the lists are joined without a question.
+  // They are joined first, so that what has arrived stays hidden when the user stops halfway; and
+  // where they can't be, nothing goes, since what the source hides would arrive shown.
+  void JoinHiddenLists(const AnsiString& from, const AnsiString& to) const {
+    try {
+      AddHiddenList(from, to);
+    } catch (const Exception& failure) {
+      throw Exception(fmt::format(
+          "\"{}\": Nothing in it was {}, since the entries that it hides would arrive shown. {}",
+          from, RemovesSources() ? "moved" : "copied", failure.what()));
+    }
   }
 
   bool ConfirmDeletion() {

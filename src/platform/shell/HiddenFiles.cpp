@@ -42,11 +42,6 @@ void WriteLines(const AnsiString& list, const TStringList& lines) {
 
 AnsiString HiddenListOf(const AnsiString& folder) { return AddSlash(folder) + ".hidden"; }
 
-bool HasHiddenList(const AnsiString& folder) {
-  const std::optional<struct stat> list = disk::FindStatus(HiddenListOf(folder));
-  return list && S_ISREG(list->st_mode);
-}
-
 void AddHiddenList(const AnsiString& from, const AnsiString& to) {
   const AnsiString list = HiddenListOf(to);
   TStringList lines = ReadLines(list);

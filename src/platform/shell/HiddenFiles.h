@@ -23,8 +23,7 @@ bool IsHidden(const AnsiString& path);
 // Answers whether the entry exists and now is as asked. A name with a dot cannot be unhidden.
 bool SetHidden(const AnsiString& path, bool hidden);
 
-// Whether the folder keeps its list, as an ordinary file, and where.
-bool HasHiddenList(const AnsiString& folder);
+// Where the folder keeps its list.
 AnsiString HiddenListOf(const AnsiString& folder);
 // Adds to the list of one folder the names that another's holds. Throws Exception when either
 // list cannot be read whole, or the new one cannot be stored.

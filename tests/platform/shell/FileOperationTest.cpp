@@ -10,6 +10,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/shell/FileOperation.h"
@@ -371,6 +372,33 @@ TEST_F(FileOperationTest, MergedFoldersHideWhatEitherHidWithoutAQuestion) {
                                 {"to/d/.hidden", "b\na\n"},
                                 {"to/d/a", "1"},
                                 {"to/d/z", "3"}}));
+}
+
+TEST_F(FileOperationTest, AMergeWhoseHiddenListsCannotBeJoinedLeavesTheFolderAsItWas) {
+  const struct {
+    const char* Why;
+    Files Lists;
+    rlim_t Limit = 0;  // for files that are written, in bytes
+  } cases[] = {
+      {"the source's is a folder", {{"d/.hidden/", ""}, {"to/d/.hidden", "b\n"}}},
+      {"the target's is a folder", {{"d/.hidden", "a\n"}, {"to/d/.hidden/", ""}}},
+      {"the target's can't be written", {{"d/.hidden", "a\n"}, {"to/d/.hidden", "b\n"}}, 3},
+  };
+  for (const TFileOperationKind kind : {FO_COPY, FO_MOVE}) {
+    for (const auto& each : cases) {
+      fs::remove_all(Disk / "");
+      Disk.Make(each.Lists);
+      Disk.Make({{"d/a", "1"}, {"d/sub/c", "2"}, {"to/d/b", "3"}});
+      const Files before = Disk.List();
+      {
+        std::optional<FileSizeLimit> limit;
+        if (each.Limit > 0) limit.emplace(each.Limit);
+        EXPECT_FALSE(Run(kind, {"d"}, "to")) << each.Why;
+      }
+      EXPECT_EQ(Disk.List(), before) << each.Why;
+      EXPECT_THAT(Failure, HasSubstr('"' + Disk / "d\": Nothing in it was ")) << each.Why;
+    }
+  }
 }
 
 TEST_F(FileOperationTest, DeletingAsksAndThenGoesToTheTrash) {
