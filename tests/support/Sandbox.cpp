@@ -4,6 +4,7 @@
 #include <sys/xattr.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -53,7 +54,10 @@ Sandbox::Sandbox() : FPrevious(ReplaceVolumeSource([this] { return Drives; })) {
   Drives = {{Outer("C"), "Work (C)"}, {Outer("E"), "Stick", true}};
 }
 
-Sandbox::~Sandbox() { ReplaceVolumeSource(FPrevious); }
+Sandbox::~Sandbox() {
+  if (!FFat.empty()) std::system(("umount '" + FFat + "'").c_str());
+  ReplaceVolumeSource(FPrevious);
+}
 
 AnsiString Sandbox::GetOtherFileSystem() {
   if (!FOther) FOther = std::make_unique<TemporaryFolder>("/dev/shm");
@@ -62,6 +66,19 @@ AnsiString Sandbox::GetOtherFileSystem() {
   const bool apart = stat(Outer("C").c_str(), &here) == 0 &&
                      stat(FOther->GetPath().c_str(), &there) == 0 && here.st_dev != there.st_dev;
   return apart ? FOther->GetPath().string() : AnsiString();
+}
+
+AnsiString Sandbox::GetFatDrive() {
+  if (!FFat.empty()) return FFat;
+  const AnsiString image = Outer("fat.img");
+  const AnsiString drive = Outer("F");
+  // Detached at once, the loop device goes by itself when the drive is unmounted.
+  const AnsiString mount = "truncate -s 4M '" + image + "' && mkfs.exfat '" + image +
+                           "' && mkdir '" + drive + "' && device=$(losetup --find --show '" +
+                           image + "') && { mount.exfat-fuse \"$device\" '" + drive +
+                           "'; mounted=$?; losetup --detach \"$device\"; exit $mounted; }";
+  if (std::system(("(" + mount + ") >/dev/null 2>&1").c_str()) == 0) FFat = drive;
+  return FFat;
 }
 
 bool Sandbox::KeepsUserAttributes(const AnsiString& folder) {

@@ -35,6 +35,9 @@ class Sandbox {
   // An empty folder, in memory, on another file system than drive C. Empty when the machine has no
   // other to give.
   AnsiString GetOtherFileSystem();
+  // An empty exFAT drive, which takes no links and refuses names such as "a:b". Empty when the
+  // machine can't mount one (it takes the superuser, a loop device and FUSE).
+  AnsiString GetFatDrive();
   // Whether the file system of the folder keeps user attributes; not every kernel's memory one
   // does.
   static bool KeepsUserAttributes(const AnsiString& folder);
@@ -45,6 +48,7 @@ class Sandbox {
   TemporaryHome FHome;
   TemporaryFolder FFolder;
   std::unique_ptr<TemporaryFolder> FOther;
+  AnsiString FFat;
   TVolumeSource FPrevious;
 };
 

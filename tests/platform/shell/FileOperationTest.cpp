@@ -401,6 +401,36 @@ TEST_F(FileOperationTest, AMergeWhoseHiddenListsCannotBeJoinedLeavesTheFolderAsI
   }
 }
 
+TEST_F(FileOperationTest, WhatTheTargetDriveRefusesIsNamedWithTheReason) {
+  const AnsiString fat = Disk.GetFatDrive();
+  if (fat.empty()) GTEST_SKIP() << "needs an exFAT drive through FUSE";
+  const struct {
+    AnsiString Path;
+    Files Content;
+    AnsiString Failure;
+  } cases[] = {
+      {"d", {{"d/ok", "1"}, {"d/sub/a:b", "2"}}, "d/sub/a:b\": The drive does not take this name."},
+      {"d", {{"d/ok", "1"}, {"d/what?/", ""}}, "d/what?\": The drive does not take this name."},
+      {"d", {{"d/ok", "1"}, {"d/sub/link", "-> ../ok"}}, "d/sub/link\": The drive holds no links."},
+      {"a:b", {{"a:b", "1"}}, "a:b\": The drive does not take this name."},
+  };
+  for (const TFileOperationKind kind : {FO_COPY, FO_MOVE}) {
+    for (const auto& each : cases) {
+      fs::remove_all(Disk / "");
+      Disk.Make(each.Content);
+
+      EXPECT_FALSE(Run(kind, {each.Path}, fat));
+
+      EXPECT_EQ(Failure, '"' + fat + '/' + each.Failure);
+      EXPECT_EQ(Disk.List(), each.Content);
+      EXPECT_THAT(FilesIn(fat), IsEmpty());
+    }
+  }
+  Disk.Make({{"d/ok", "1"}});
+  EXPECT_TRUE(Run(FO_MOVE, {"d"}, fat)) << "what the drive takes arrives";
+  EXPECT_EQ(FilesIn(fat), (Files{{"d/ok", "1"}}));
+}
+
 TEST_F(FileOperationTest, DeletingAsksAndThenGoesToTheTrash) {
   Disk.Make({{"50%25 größer", "1"},
              {"d/f", "2"},

@@ -38,6 +38,15 @@ void Check(bool succeeded, const AnsiString& path) {
   if (!succeeded) FailWith(errno, path);
 }
 
+// The kernel's FAT drivers call a name that they can't hold invalid. Through FUSE, exFAT answers
+// as if the folder it goes into were missing.
+void FailToMake(int error, const AnsiString& path, const AnsiString& shownAs) {
+  if (error == EINVAL || (error == ENOENT && FindStatus(ExtractFilePath(path)))) {
+    Fail(shownAs, "The drive does not take this name");
+  }
+  FailWith(error, shownAs);
+}
+
 std::optional<struct stat> FindStatus(const AnsiString& path) {
   struct stat status;
   if (lstat(path.c_str(), &status) == 0) return status;
@@ -80,8 +89,10 @@ TStringList NamesIn(const AnsiString& folder) {
 bool Rename(const AnsiString& from, const AnsiString& to, TExisting existing) {
   const int result = existing == TExisting::Replace ? rename(from.c_str(), to.c_str())
                                                     : RenameUnlessTaken(from, to);
-  Check(result == 0 || errno == EXDEV, to);
-  return result == 0;
+  if (result == 0 || errno == EXDEV) return result == 0;
+  const int error = errno;
+  if (error == ENOENT) GetStatus(from);  // the entry itself may have gone
+  FailToMake(error, to, to);
 }
 
 void Remove(const AnsiString& path) { Check(std::remove(path.c_str()) == 0, path); }
@@ -123,7 +134,9 @@ TFile::TFile(const AnsiString& path)
 }
 
 TFile TFile::Create(const AnsiString& path, mode_t mode, const AnsiString& shownAs) {
-  return TFile(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode), shownAs);
+  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  if (descriptor < 0) FailToMake(errno, path, shownAs);
+  return TFile(descriptor, shownAs);
 }
 
 TFile::~TFile() { close(FDescriptor); }

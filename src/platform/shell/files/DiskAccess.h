@@ -17,6 +17,9 @@ namespace disk {
 [[noreturn]] void Fail(const AnsiString& path, std::string_view reason);
 // Fails with the system's reason for the call just made.
 void Check(bool succeeded, const AnsiString& path);
+// Fails for an entry that could not be made at `path`, and names it `shownAs`. Where the drive
+// refuses the name, that is the reason given.
+[[noreturn]] void FailToMake(int error, const AnsiString& path, const AnsiString& shownAs);
 
 // None when there is no such entry.
 std::optional<struct stat> FindStatus(const AnsiString& path);

@@ -22,12 +22,6 @@ constexpr size_t kChunkSize = 256 * 1024;
 constexpr const char* kAccessList = "system.posix_acl_access";
 constexpr const char* kDefaultAccessList = "system.posix_acl_default";
 
-void CopyLink(const AnsiString& from, const AnsiString& to) {
-  std::error_code error;
-  std::filesystem::copy_symlink(from, to, error);
-  if (error) Fail(from, error.message());
-}
-
 // Asks for the size first, and again when it has grown meanwhile. None when the call fails.
 template <typename TCall>
 std::optional<std::string> ReadWhole(TCall call) {
@@ -114,8 +108,13 @@ bool IsUnchanged(const struct stat& before, const struct stat& now) {
 void TEntryCopier::Copy(const AnsiString& from, const AnsiString& to, TExisting existing) {
   FTarget = to;
   const TStagedEntry staged(to);
-  CopyEntry(from, staged.GetPath());
+  FStaged = staged.GetPath();
+  CopyEntry(from, FStaged);
   staged.Commit(existing);
+}
+
+AnsiString TEntryCopier::ShownAs(const AnsiString& copy) const {
+  return FTarget + copy.substr(FStaged.size());
 }
 
 void TEntryCopier::CopyEntry(const AnsiString& from, const AnsiString& to) {
@@ -132,14 +131,24 @@ void TEntryCopier::CopyEntry(const AnsiString& from, const AnsiString& to) {
 }
 
 void TEntryCopier::CopyFolder(const AnsiString& from, const AnsiString& to) {
-  Check(mkdir(to.c_str(), S_IRWXU) == 0, FTarget);
+  if (mkdir(to.c_str(), S_IRWXU) != 0) FailToMake(errno, to, ShownAs(to));
   for (const AnsiString& name : NamesIn(from))
     CopyEntry(AddSlash(from) + name, AddSlash(to) + name);
 }
 
+void TEntryCopier::CopyLink(const AnsiString& from, const AnsiString& to) const {
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::read_symlink(from, error);
+  if (error) Fail(from, error.message());
+  if (symlink(target.c_str(), to.c_str()) == 0) return;
+  // Answered by FAT's own driver, and through FUSE.
+  if (errno == EPERM || errno == ENOSYS) Fail(ShownAs(to), "The drive holds no links");
+  FailToMake(errno, to, ShownAs(to));
+}
+
 void TEntryCopier::CopyFile(const AnsiString& from, const AnsiString& to, std::int64_t size) {
   const TFile source = TFile::Open(from);
-  const TFile copy = TFile::Create(to, S_IRUSR | S_IWUSR, FTarget);
+  const TFile copy = TFile::Create(to, S_IRUSR | S_IWUSR, ShownAs(to));
   FBuffer.resize(kChunkSize);
   std::int64_t done = 0;
   for (std::string_view chunk; !(chunk = source.Read(FBuffer)).empty();) {

@@ -34,11 +34,15 @@ class TEntryCopier {
 
   void CopyEntry(const AnsiString& from, const AnsiString& to);
   void CopyFolder(const AnsiString& from, const AnsiString& to);
+  void CopyLink(const AnsiString& from, const AnsiString& to) const;
   void CopyFile(const AnsiString& from, const AnsiString& to, std::int64_t size);
+  // What the user knows a part of the copy by: where it will be, not where it is made.
+  AnsiString ShownAs(const AnsiString& copy) const;
 
   TProgress FProgress;
   bool FForMove;
   AnsiString FTarget;
+  AnsiString FStaged;                // where the copy is made, until it takes the target's name
   std::vector<Original> FOriginals;  // each folder after what it holds
   std::vector<char> FBuffer;
 };
