@@ -4,6 +4,8 @@
 
 namespace {
 
+using testing::IsEmpty;
+
 class AxisScales : public testing::Test {
  protected:
   // A line over X from 1000 to 6000.
@@ -14,7 +16,7 @@ class AxisScales : public testing::Test {
     return line;
   }
   const TAxisScale& Fit(int axis, int pixels) {
-    Scales.Fit(axis, pixels, {Data});
+    Scales.Fit(axis, pixels, 0, {Data});
     return Scales[axis];
   }
 
@@ -92,27 +94,67 @@ TEST_F(AxisScales, ManualLimitsKeepAnAxisToItself) {
   EXPECT_EQ(Scales[1].Full, (TAxisRange{10, 18}));
 }
 
-TEST_F(AxisScales, AManualAxisIsDividedMoreCoarselyThanAnAutomaticOne) {
-  TChannel& line = AddLine(1, {0, 200});
+// Limits that are no whole steps are kept, and the labels stand at the steps between them, one step
+// of the table finer than an automatic axis would have, unless that crowds them.
+TEST(ManualAxis, ShowsItsLimitsWithLabelsThatKeepApart) {
+  constexpr int kLabelHeight = 16;
   const TGraphMedium medium;
-  const TRect plot{0, 0, 500, 322};
-  const auto fit = [&] {
-    const TAxisScale& scale = Fit(1, plot.Height());
-    const TAxisMarks marks(Scales, plot, medium);
-    return std::tuple(scale.TickStep, marks.PlaceLabels(1).size(), marks.PlaceTicks(1).size());
-  };
-  const auto [automaticStep, automaticLabels, automaticTicks] = fit();
-  EXPECT_EQ(automaticStep, 50);
+  // What is wrong at one height, if anything.
+  const auto fault = [&](TAxisScales& scales, const TGphData& data, int height) -> const char* {
+    const TRect plot{0, 0, 500, height};
+    scales.Fit(kXAxis, plot.Width(), kLabelHeight, {data});
+    scales.Fit(1, height, kLabelHeight, {data});
+    const TAxisRange limits{data.AxisMin[1], data.AxisMax[1]};
+    if (scales[1].Shown != limits) return "range";
 
+    const TAxisMarks marks(scales, plot, medium);
+    const std::vector<TTickLabel> labels = marks.PlaceLabels(1);
+    if (labels.size() < 3) return "few labels";
+    for (std::size_t i = 1; i < labels.size(); ++i) {
+      if (labels[i - 1].Pixel - labels[i].Pixel < kLabelHeight) return "overlap";
+    }
+    // An unsnapped axis's labels count from the first one's place cut to a whole pixel.
+    for (const TTickLabel& label : labels) {
+      const double pixel = height - (label.Value - limits.Min) * height / limits.Span();
+      if (!limits.Contains(label.Value) || std::abs(label.Pixel - pixel) > 1.5) return "label";
+    }
+    for (int row : marks.PlaceGrid(1).Rows) {
+      const auto atRow = [&](const TTickLabel& label) { return std::abs(label.Pixel - row) <= 1; };
+      if (std::ranges::none_of(labels, atRow)) return "grid";
+    }
+    return nullptr;
+  };
+
+  const TAxisRange limitsCases[] = {{0, 200}, {10, 16},  {900, 1100},
+                                    {-5, 5},  {0, 8000}, {0, 4e-4F}};
+  for (const TAxisRange limits : limitsCases) {
+    TGphData data;
+    TChannel& line = AppendLine(AppendRun(data), 0, {1000, 6000}, {limits.Min, limits.Max});
+    line.ManualMin = limits.Min;
+    line.ManualMax = limits.Max;
+    data.CalcRunExtents(0);
+    data.CalcAxisRanges();
+    data.AxisManual[1] = true;
+
+    TAxisScales scales;
+    std::vector<std::pair<int, std::string>> faults;
+    for (int height = 141; height <= 800; ++height) {
+      if (const char* found = fault(scales, data, height)) faults.emplace_back(height, found);
+    }
+    EXPECT_THAT(faults, IsEmpty()) << testing::PrintToString(limits);
+  }
+}
+
+TEST_F(AxisScales, AManualAxisIsDividedOneStepMoreFinelyThanAnAutomaticOne) {
+  TChannel& line = AddLine(1, {0, 200});
+  EXPECT_EQ(Fit(1, 322).TickStep, 50);
   line.ManualMin = 0;
   line.ManualMax = 200;
   Data.AxisManual[1] = true;
-  const auto [manualStep, manualLabels, manualTicks] = fit();
-  EXPECT_EQ(manualStep, 100);
-  EXPECT_LE(manualLabels, automaticLabels);
-  EXPECT_GT(manualTicks, manualLabels);
-  EXPECT_EQ(Fit(1, 30).TickStep, 1000) << "from 500";
-  EXPECT_EQ(Fit(1, 1).TickStep, 10000) << "the coarsest";
+  EXPECT_EQ(Fit(1, 322).TickStep, 25);
+  EXPECT_EQ(Fit(1, 30).TickStep, 250) << "from 500";
+  EXPECT_EQ(Fit(1, 1).TickStep, 5000) << "from the coarsest";
+  EXPECT_EQ(Scales[1].Shown, (TAxisRange{0, 200}));
 }
 
 TEST_F(AxisScales, AFlatLineGetsTheSmallestSpan) {

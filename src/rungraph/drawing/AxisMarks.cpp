@@ -55,7 +55,8 @@ double TAxisMarks::GetDashSpacing(int axis) const {
 }
 
 TGridMarks TAxisMarks::PlaceGrid(int axis) const {
-  TGridMarks grid = FScales.Options.SnapToScale ? PlaceSnappedGrid(axis) : PlaceFreeGrid(axis);
+  const bool snapped = FScales.IsSnapped(kXAxis) && FScales.IsSnapped(axis);
+  TGridMarks grid = snapped ? PlaceSnappedGrid(axis) : PlaceFreeGrid(axis);
   const auto shift = [](std::vector<int>& marks, int by) {
     for (int& mark : marks) mark = ClampedSum(mark, by);
   };
@@ -108,7 +109,7 @@ TGridMarks TAxisMarks::PlaceFreeGrid(int axis) const {
 }
 
 std::vector<int> TAxisMarks::PlaceTicks(int axis) const {
-  if (FScales.Options.SnapToScale) return PlaceSpreadTicks(axis);
+  if (FScales.IsSnapped(axis)) return PlaceSpreadTicks(axis);
   return axis == kXAxis ? PlaceFreeXTicks() : PlaceFreeYTicks(axis);
 }
 
@@ -150,7 +151,7 @@ std::vector<int> TAxisMarks::PlaceFreeYTicks(int axis) const {
 
 std::vector<TTickLabel> TAxisMarks::PlaceLabels(int axis) const {
   const TRuler ruler = GetRuler(axis);
-  const bool snapped = FScales.Options.SnapToScale;
+  const bool snapped = FScales.IsSnapped(axis);
   const auto place = [&](int i) {
     const double along =
         snapped ? ruler.Spread(i) : i * ruler.Division + std::trunc(ruler.FirstTick);

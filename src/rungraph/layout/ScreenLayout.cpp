@@ -101,21 +101,21 @@ void CalculateAxes(TGraphModel& model) {
   if (scales.Options.AutoScaling) model.CalcAxisRanges();
 
   // The Y axes come first: their labels decide how long the X axis is.
+  const int textHeight = MeasureText(model.Fields.AxisLabelFont, "8").Height;
   int leftLabels = 0;
   int rightLabels = 0;
   for (int axis = 1; axis <= 2 * layout.NumGraphs; ++axis) {
     if (!HasScale(subject, axis)) continue;
-    scales.Fit(axis, layout.GraphRects[GraphOfAxis(axis)].Height(), subject);
+    scales.Fit(axis, layout.GraphRects[GraphOfAxis(axis)].Height(), textHeight, subject);
     int& widest = IsLeftAxis(axis) ? leftLabels : rightLabels;
     widest = std::max(widest, LabelWidth(scales[axis], model.Fields.AxisLabelFont));
   }
 
-  const int textHeight = MeasureText(model.Fields.AxisLabelFont, "8").Height;
   for (TRect& rect : std::span(layout.GraphRects).first(layout.NumGraphs)) {
     rect.Left = layout.FrameRect.Left + textHeight + leftLabels - 5;
     rect.Right = layout.FrameRect.Right - textHeight - rightLabels + 5;
   }
-  scales.Fit(kXAxis, layout.GraphRects[0].Width(), subject);
+  scales.Fit(kXAxis, layout.GraphRects[0].Width(), textHeight, subject);
 }
 
 TRect PlaceBanner(TSize banner, const TRect& area) {

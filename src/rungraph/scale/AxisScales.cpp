@@ -66,13 +66,14 @@ AnsiString TAxisScale::FormatLabel(double value) const {
   return Format(ScaleSteps[ScaleIndex].AxisLabelFormat, value);
 }
 
-void TAxisScales::Fit(int axis, int pixels, const TScaleSubject& subject) {
-  const TTickNumbers ticks = Scale_Axis(axis, pixels, subject);
+void TAxisScales::Fit(int axis, int pixels, int labelHeight, const TScaleSubject& subject) {
+  const TTickNumbers ticks = Scale_Axis(axis, pixels, labelHeight, subject);
   TAxisScale& scale = FAxes[axis];
   const double step = scale.TickStep;
   scale.NumDivs = static_cast<float>(ClampedDifference(ticks.Top, ticks.Bottom));
   scale.Ticks = TAxisRange::Between(ticks.Bottom * step, ticks.Top * step);
-  if (Options.SnapToScale) scale.Full = scale.Ticks;
+  scale.KeepsItsRange = HasManualLimits(axis, subject) && scale.Ticks != scale.Full;
+  if (IsSnapped(axis)) scale.Full = scale.Ticks;
   scale.Shown = scale.Full;
   scale.PixelsPerUnit = static_cast<float>(scale.Shown.PixelsPerUnit(pixels));
   KeepTicksInside(scale);
@@ -112,10 +113,14 @@ TAxisRange TAxisScales::ChooseRange(int axis, const TScaleSubject& subject) cons
   return range;
 }
 
-TTickNumbers TAxisScales::Scale_Axis(int axis, int pixels, const TScaleSubject& subject) {
+TTickNumbers TAxisScales::Scale_Axis(int axis, int pixels, int labelHeight,
+                                     const TScaleSubject& subject) {
   const double span = SelectScale(axis, pixels, subject).Span();
   const bool hasStep = pixels > 0 && span > 0;
-  if (hasStep) ChooseStep(axis, kDivisionPixels / pixels * span, subject);
+  if (hasStep) {
+    const double unitsPerPixel = span / pixels;
+    ChooseStep(axis, kDivisionPixels * unitsPerPixel, labelHeight * unitsPerPixel, subject);
+  }
   return TakeStep(axis, hasStep, subject);
 }
 
@@ -124,15 +129,19 @@ TTickNumbers TAxisScales::Scale_Axis2(int axis, int stepPixels, int pixels,
   const double span = SelectScale(axis, pixels, subject).Span();
   const bool measurable = pixels > 0 && (IsYAxis(axis) || span > 0);
   const double target = measurable ? span * stepPixels / pixels : FAxes[axis].TickStep;
-  if (target != 0) ChooseStep(axis, target, subject);
+  if (target != 0) ChooseStep(axis, target, 0, subject);
   return TakeStep(axis, target != 0, subject);
 }
 
-// An axis with manual limits is divided one step more coarsely than it would be without them.
-void TAxisScales::ChooseStep(int axis, double target, const TScaleSubject& subject) {
-  constexpr int kCoarsest = ScaleSteps.size() - 1;
+// An axis with manual limits is divided one step more finely than it would be without them, as its
+// range isn't widened to whole steps. Where that step is smaller than `leastStep`, its labels would
+// overlap.
+void TAxisScales::ChooseStep(int axis, double target, double leastStep,
+                             const TScaleSubject& subject) {
   const int index = NearestStepIndex(target);
-  FAxes[axis].ScaleIndex = HasManualLimits(axis, subject) ? std::min(index + 1, kCoarsest) : index;
+  const int finer = std::max(index - 1, 0);
+  const bool takesFiner = HasManualLimits(axis, subject) && ScaleSteps[finer].Size >= leastStep;
+  FAxes[axis].ScaleIndex = takesFiner ? finer : index;
 }
 
 TTickNumbers TAxisScales::TakeStep(int axis, bool hasStep, const TScaleSubject& subject) {
@@ -177,6 +186,10 @@ void TAxisScales::manScale(int axis, TAxisRange range) {
 void TAxisScales::SetLinkedRange(int axis, TAxisRange range, const TGphData& data) {
   FAxes[axis].Full = range;
   if (IsLinked(axis, data)) FAxes[PartnerOf(axis)].Full = range;
+}
+
+bool TAxisScales::IsSnapped(int axis) const {
+  return Options.SnapToScale && !FAxes[axis].KeepsItsRange;
 }
 
 bool TAxisScales::IsLinked(int axis, const TGphData& data) const {

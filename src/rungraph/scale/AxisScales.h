@@ -27,8 +27,9 @@ struct TAxisScale {
   float TickStep = 1;
   TAxisRange Ticks;  // the first and the last major tick in the range shown
   float NumDivs = 1;
-  float NumDivsInside = 0;  // between those two ticks, when the range is not snapped
-  float PixelsPerUnit = 1;  // on the screen
+  float NumDivsInside = 0;     // between those two ticks, when the range is not snapped
+  bool KeepsItsRange = false;  // a manual axis whose limits aren't whole steps is never snapped
+  float PixelsPerUnit = 1;     // on the screen
 
   int MinorDivisions() const { return ScaleSteps[ScaleIndex].MinorTicks + 1; }
   AnsiString FormatLabel(double value) const;
@@ -69,12 +70,13 @@ class TAxisScales {
   TAxisScale& operator[](int axis) { return FAxes[axis]; }
   const TAxisScale& operator[](int axis) const { return FAxes[axis]; }
 
-  // Chooses the range, the step and the ticks of an axis that is so many pixels long.
-  void Fit(int axis, int pixels, const TScaleSubject& subject);
+  // Chooses the range, the step and the ticks of an axis that is so many pixels long, and whose
+  // labels are so many pixels high.
+  void Fit(int axis, int pixels, int labelHeight, const TScaleSubject& subject);
   // Chooses the full range of an axis that is so many pixels long.
   TAxisRange SelectScale(int axis, int pixels, const TScaleSubject& subject);
   // Chooses the full range, and a step of about three quarters of an inch.
-  TTickNumbers Scale_Axis(int axis, int pixels, const TScaleSubject& subject);
+  TTickNumbers Scale_Axis(int axis, int pixels, int labelHeight, const TScaleSubject& subject);
   // The same with a step of about `stepPixels`.
   TTickNumbers Scale_Axis2(int axis, int stepPixels, int pixels, const TScaleSubject& subject);
 
@@ -85,6 +87,8 @@ class TAxisScales {
   // Sets the full range, and under ForceScale the partner's, unless either has manual limits.
   void SetLinkedRange(int axis, TAxisRange range, const TGphData& data);
 
+  // Whether the axis's range is whole steps, and its marks are spread evenly over it.
+  bool IsSnapped(int axis) const;
   // Whether one of the axes that the graph is drawn on has no span.
   bool IsFlat(int graph) const;
   int GetMin_Plt(int axis) const;
@@ -98,7 +102,7 @@ class TAxisScales {
  private:
   bool IsLinked(int axis, const TGphData& data) const;
   TAxisRange ChooseRange(int axis, const TScaleSubject& subject) const;
-  void ChooseStep(int axis, double target, const TScaleSubject& subject);
+  void ChooseStep(int axis, double target, double leastStep, const TScaleSubject& subject);
   TTickNumbers TakeStep(int axis, bool hasStep, const TScaleSubject& subject);
 
   std::array<TAxisScale, kNumAxes> FAxes;
