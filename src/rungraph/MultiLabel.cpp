@@ -64,10 +64,12 @@ void TMultiLabel::CheckLabels() {
   Invalidate();
 }
 
+// A place that lies outside the parent, whether it was stored so or the parent has shrunk since, is
+// kept in the percentages, and the box comes back to it when there is room.
 void TMultiLabel::SetRect(const TRect& rect) {
   FGraphRect = rect;
-  const TPoint place{TruncateToPixel(XPercent * 0.01 * rect.Width() + rect.Left),
-                     TruncateToPixel(YPercent * 0.01 * rect.Height() + rect.Top)};
+  const TPoint place = WithinParent({TruncateToPixel(XPercent * 0.01 * rect.Width() + rect.Left),
+                                     TruncateToPixel(YPercent * 0.01 * rect.Height() + rect.Top)});
   if (place != GetBoundsRect().TopLeft()) SetBoundsRect(TRect::At(place, GetClientSize()));
 }
 
@@ -85,6 +87,10 @@ void TMultiLabel::WMLButtonDown(const TWMMouse& message) {
   if (!alive || Style != pbsDrag) return;
   KeepPlaceIn(FGraphRect == TRect{} && GetParent() ? GetParent()->GetClientRect() : FGraphRect);
 }
+
+// The drag is told of a box dropped outside the parent only once it is back, so that the graph that
+// the box goes to is one that it lies in, and its percentages are a place within reach.
+void TMultiLabel::WMExitSizeMove() { KeepInsideParent(); }
 
 void TMultiLabel::Paint() {
   if (!GetVisible()) return;

@@ -30,7 +30,8 @@ class TMultiLabel : public TPanelButton {
   // Lays the rows out and sizes the box to them.
   void CheckLabels();
 
-  // Moves the box to where the percentages put it in this rectangle of the parent.
+  // Moves the box to where the percentages put it in this rectangle of the parent, but never out of
+  // the parent's reach.
   void SetRect(const TRect& rect);
   const TRect& GetGraphRect() const { return FGraphRect; }
   // The reverse: leaves the box where it is, and takes the percentages from that.
@@ -50,6 +51,7 @@ class TMultiLabel : public TPanelButton {
 
  protected:
   void WMLButtonDown(const TWMMouse& message) override;
+  void WMExitSizeMove() override;
   void Paint() override;
 
  private:

@@ -154,6 +154,18 @@ void TPanelButton::WMLButtonDown(const TWMMouse& /*message*/) {
   SetBevelOuter(bvLowered);
 }
 
+// Outside its parent, a button that the user drags could not be grabbed again. One larger than the
+// parent lies at its left or top edge.
+TPoint TPanelButton::WithinParent(TPoint place) const {
+  if (!GetParent()) return place;
+  return PlaceWithin(TRect::At(place, {GetWidth(), GetHeight()}), GetParent()->GetClientRect());
+}
+
+void TPanelButton::KeepInsideParent() {
+  const TPoint place = WithinParent(GetBoundsRect().TopLeft());
+  if (place != GetBoundsRect().TopLeft()) SetBounds(place.X, place.Y, GetWidth(), GetHeight());
+}
+
 void TPanelButton::FollowMouse() {
   if (!Fire(OnStartDrag, this)) return;
   SetHovering(false);

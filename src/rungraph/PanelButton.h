@@ -81,6 +81,10 @@ class TPanelButton : public TPanel {
   // Takes the mouse, rises and fires OnMouseEnter. False when the handler destroyed the button.
   bool BeginHover();
 
+  // The place nearest to `place` at which the button lies inside its parent, as far as it fits.
+  TPoint WithinParent(TPoint place) const;
+  void KeepInsideParent();
+
  private:
   void SetHovering(bool hovering);
   void LetGoOfMouse();

@@ -1,3 +1,4 @@
+#include "platform/shell/Registry.h"
 #include "rungraph/GraphFixture.h"
 
 namespace {
@@ -148,6 +149,66 @@ TEST_F(LabelsTest, ABoxDroppedOnAnotherGraphKeepsItsPlaceThere) {
   dropAt({100, Plot(0).Bottom});
   EXPECT_EQ(Box(3).GraphIndex, 0);
   EXPECT_EQ(Box(3).YPercent, 100);
+}
+
+TEST_F(LabelsTest, ABoxDroppedPastTheEdgeStaysWithinReach) {
+  Graph.SetNumGraphs(2);
+  Graph.SetLabelType(lkMaxima);
+  AddRun({{0, 0, 10}, {2, 0, 10}});
+  const auto isWithinReach = [&](int index) {
+    const TRect bounds = Box(index).GetBoundsRect();
+    return Graph.GetClientRect().Intersected(bounds) == bounds;
+  };
+  DragMouse(Box(0), {30, 8}, {-900, -700});
+  EXPECT_EQ(Box(0).GetBoundsRect().TopLeft(), (TPoint{0, 0}));
+  EXPECT_EQ(Box(0).GraphIndex, 0);
+  Graph.DrawGraph();
+  EXPECT_EQ(Box(0).GetBoundsRect().TopLeft(), (TPoint{0, 0})) << "from its percentages";
+
+  MoveMouse(Box(1), {20, 8});  // box 0 keeps the mouse until a move leaves it
+  DragMouse(Box(1), {30, 8}, {2000, 1500});
+  const TRect dropped = Box(1).GetBoundsRect();
+  EXPECT_EQ((TPoint{dropped.Right, dropped.Bottom}), (TPoint{600, 400}));
+  Graph.SetSize({500, 300});
+  EXPECT_TRUE(isWithinReach(1));
+
+  Box(0).XPercent = -175;
+  Box(0).YPercent = -215;
+  Box(1).XPercent = Box(1).YPercent = 1e30F;
+  Graph.SetLabelType(lkNone);
+  Graph.SetLabelType(lkMaxima);
+  EXPECT_TRUE(isWithinReach(0));
+  EXPECT_TRUE(isWithinReach(1));
+}
+
+// The places are stored when the graph goes, and read when the next one is loaded.
+TEST_F(LabelsTest, AStoredPlaceOutsideTheGraphComesBackWithinReach) {
+  const AnsiString key = "Software\\Tests\\LabelBoxPlaces";
+  const auto session = [&](const std::function<void(TOVGraph&)>& use) {
+    auto graph = std::make_unique<TOVGraph>(nullptr);
+    graph->SetParent(&Form);
+    graph->SetBounds(0, 0, 600, 400);
+    graph->RegistryKey = key;
+    FillCatalog(*graph);
+    graph->Loaded();
+    graph->SetNumGraphs(2);
+    graph->SetLabelType(lkMaxima);
+    ::AddRun(*graph, {{0, 0, 10}, {2, 0, 10}});
+    graph->DrawGraph();
+    use(*graph);
+  };
+  session([](TOVGraph& graph) { DragMouse(graph.GetLabelBoxes()[0], {30, 8}, {-900, -700}); });
+  {
+    TRegistry registry;
+    registry.OpenKey(key);
+    registry.WriteFloat("Box1X", 250);
+    registry.WriteFloat("Box1Y", 900);
+  }
+  session([](TOVGraph& graph) {
+    EXPECT_EQ(graph.GetLabelBoxes()[0].GetBoundsRect().TopLeft(), (TPoint{0, 0}));
+    const TRect stored = graph.GetLabelBoxes()[1].GetBoundsRect();
+    EXPECT_EQ((TPoint{stored.Right, stored.Bottom}), (TPoint{600, 400}));
+  });
 }
 
 TEST_F(LabelsTest, TheHostsBoxesArePlacedInTheirGraphOrElseInTheWholeControl) {

@@ -54,7 +54,7 @@ void TFloatingBox::ReadSettings(const TRegistry& registry) {
                                        : fallback;
   };
   SetBounds(read("Left", GetLeft()), read("Top", GetTop()), GetWidth(), GetHeight());
-  KeepInsideGraph();
+  KeepInsideParent();
 }
 
 void TFloatingBox::WriteSettings(TRegistry& registry) const {
@@ -64,22 +64,11 @@ void TFloatingBox::WriteSettings(TRegistry& registry) const {
   registry.WriteFloat(FSettingsName + AnsiString("Top"), GetTop() / width);
 }
 
-// Outside the graph, the title bar could not be grabbed again.
-void TFloatingBox::KeepInsideGraph() {
-  if (!GetParent()) return;
-  const TSize room = GetParent()->GetClientSize();
-  const auto within = [](int place, int length, int roomLength) {
-    return std::clamp(place, 0, std::max(roomLength - length, 0));
-  };
-  SetBounds(within(GetLeft(), GetWidth(), room.Width), within(GetTop(), GetHeight(), room.Height),
-            GetWidth(), GetHeight());
-}
-
 // The press on the title bar returns when the drag is over.
 void TFloatingBox::WMLButtonDown(const TWMMouse& message) {
   const TWeak alive(this);
   TPanelButton::WMLButtonDown(message);
-  if (alive) KeepInsideGraph();
+  if (alive) KeepInsideParent();
 }
 
 void TFloatingBox::SetTitleBarTitle(const AnsiString& title) {
@@ -95,7 +84,7 @@ void TFloatingBox::StartPicture(int panes, TColor color) {
   const int width = ClampPixel(GetParent()->GetWidth() / 5);
   const TSize size{width, width * panes * 2 / 3};
   SetSize({size.Width, size.Height + FTitleHeight});
-  KeepInsideGraph();  // the box's place was kept before its size was known
+  KeepInsideParent();  // the box's place was kept before its size was known
   SetColor(GetGraph()->GetLook().ColorBackground);
   FPicture.Reset(size);
   FPicture.GetCanvas()->Brush = TBrush(color);

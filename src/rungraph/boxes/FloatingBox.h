@@ -50,8 +50,6 @@ class TFloatingBox : public TPanelButton {
   TBitmap FPicture;  // all that is below the title bar
 
  private:
-  void KeepInsideGraph();
-
   const char* FSettingsName;
   int FTitleHeight;
   AnsiString FTitle;

@@ -78,8 +78,8 @@ void TLabelArranger::FillBox(int index, bool withSwatches,
       box.GetValueLabel(run)->SetHeight(0);
     }
   }
-  Place(box);
   box.CheckLabels();
+  Place(box);  // at its new size, which has to stay within reach
 }
 
 void TLabelArranger::Show(TLabel& label, const TLabelText& text) const {
