@@ -152,6 +152,16 @@ TEST_F(Export, PrintPlacesLabelBoxesByTheirPercentages) {
     Print();
     EXPECT_EQ(BoundsOfColor(Page, clLime), TRect::At({60, 60}, {15, 15}));
   }
+
+  // The second row is 20 pixels high, and the box is as wide as its icon and the gap after it.
+  box.GraphIndex = 1;
+  box.XPercent = -175;
+  box.YPercent = -215;
+  Print();
+  EXPECT_EQ(BoundsOfColor(Page, clLime), TRect::At({0, 20}, {15, 15})) << "kept on the page";
+  box.XPercent = box.YPercent = 1e30F;
+  Print();
+  EXPECT_EQ(BoundsOfColor(Page, clLime), TRect::At({1182, 780}, {15, 15}));
 }
 
 // The lines fall to the bottom right, and the box lies at the bottom left. The first run has no

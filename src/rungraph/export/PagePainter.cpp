@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "rungraph/InRect.h"
 #include "rungraph/drawing/CursorPainter.h"
 #include "rungraph/drawing/PlotPainter.h"
 #include "rungraph/drawing/Titles.h"
@@ -109,23 +110,49 @@ void TPagePainter::DrawMultiLabels2(const TLabelBoxes& boxes) {
   for (int index = 0; index < boxes.GetCount(); ++index) DrawLabelBox(boxes[index]);
 }
 
-// A box that belongs to none of the graphs shown is placed in the whole page.
+// A box that belongs to none of the graphs shown is placed in the whole page. As on the screen, one
+// whose place lies off the page is kept on it, as far as it fits.
 void TPagePainter::DrawLabelBox(const TMultiLabel& box) {
+  const std::vector<TLabelRow> rows = VisibleRowsOf(box);
   const TRect area = ItemOr(FLayout.Plots, box.GraphIndex, FPage);
-  const double left = area.Left + area.Width() * 0.01 * box.XPercent;
+  double left = area.Left + area.Width() * 0.01 * box.XPercent;
   double top = area.Top + area.Height() * 0.01 * box.YPercent;
+  const TPoint place{TruncateToPixel(left), TruncateToPixel(top)};
+  const TPoint onPage = PlaceWithin(TRect::At(place, MeasureLabelBox(rows)), FPage);
+  if (onPage.X != place.X) left = onPage.X;
+  if (onPage.Y != place.Y) top = onPage.Y;
 
-  for (const TLabelRow& row : VisibleRowsOf(box)) {
-    FCanvas->Font = FMedium.Scaled(row.Name.Font);
-    const int height = std::abs(ClampPixel(FCanvas->Font.Height));
-    const int icon = row.Icon ? height - height / 4 : 0;
+  for (const TLabelRow& row : rows) {
+    const TPrintedRow printed = MeasureRow(row);
     const TPoint corner{TruncateToPixel(left), TruncateToPixel(top)};
-    if (row.Icon) FCanvas->StretchDraw(TRect::At(corner, {icon, icon}), *row.Icon);
-    const TPoint name{TruncateToPixel(left + 1.25 * icon), corner.Y};
+    if (row.Icon) FCanvas->StretchDraw(TRect::At(corner, {printed.Icon, printed.Icon}), *row.Icon);
+    const TPoint name{TruncateToPixel(left + 1.25 * printed.Icon), corner.Y};
+    FCanvas->Font = FMedium.Scaled(row.Name.Font);
     FCanvas->TextOut(name, row.Name.Text);
-    const int nameWidth = FCanvas->TextWidth(row.Name.Text);
     FCanvas->Font = FMedium.Scaled(row.Value.Font);
-    FCanvas->TextOut({ClampedSum(name.X, nameWidth), name.Y}, row.Value.Text);
-    top += height;
+    FCanvas->TextOut({ClampedSum(name.X, printed.NameWidth), name.Y}, row.Value.Text);
+    top += printed.Height;
   }
+}
+
+// A row is as high as its name's font, and its icon a quarter less.
+TPagePainter::TPrintedRow TPagePainter::MeasureRow(const TLabelRow& row) {
+  FCanvas->Font = FMedium.Scaled(row.Name.Font);
+  const int height = std::abs(ClampPixel(FCanvas->Font.Height));
+  TPrintedRow printed{.Height = height,
+                      .Icon = row.Icon ? height - height / 4 : 0,
+                      .NameWidth = FCanvas->TextWidth(row.Name.Text)};
+  FCanvas->Font = FMedium.Scaled(row.Value.Font);
+  printed.Width =
+      ClampPixel(1.25 * printed.Icon + printed.NameWidth + FCanvas->TextWidth(row.Value.Text));
+  return printed;
+}
+
+TSize TPagePainter::MeasureLabelBox(const std::vector<TLabelRow>& rows) {
+  TSize size;
+  for (const TLabelRow& row : rows) {
+    const TPrintedRow printed = MeasureRow(row);
+    size = {std::max(size.Width, printed.Width), ClampedSum(size.Height, printed.Height)};
+  }
+  return size;
 }

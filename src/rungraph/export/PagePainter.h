@@ -3,6 +3,7 @@
 // in for the control's buttons and boxes.
 #pragma once
 
+#include "rungraph/export/LabelRows.h"
 #include "rungraph/export/PrintLayout.h"
 #include "rungraph/labels/LabelBoxes.h"
 
@@ -23,6 +24,16 @@ class TPagePainter {
   void DrawCrsr2();
   void DrawMultiLabels2(const TLabelBoxes& boxes);
   void DrawLabelBox(const TMultiLabel& box);
+
+  struct TPrintedRow {
+    int Height = 0;
+    int Icon = 0;  // wide and high
+    int NameWidth = 0;
+    int Width = 0;
+  };
+  TPrintedRow MeasureRow(const TLabelRow& row);
+  TSize MeasureLabelBox(const std::vector<TLabelRow>& rows);
+
   void ForEachPlot(auto draw);
 
   TCanvas* FCanvas;
