@@ -94,6 +94,16 @@ TEST_F(AxisScales, ManualLimitsKeepAnAxisToItself) {
   EXPECT_EQ(Scales[1].Full, (TAxisRange{10, 18}));
 }
 
+// A line on axis 1 from one limit to the other, which are its manual limits.
+void PlotWithLimits(TGphData& data, TAxisRange limits) {
+  TChannel& line = AppendLine(AppendRun(data), 0, {1000, 6000}, {limits.Min, limits.Max});
+  line.ManualMin = limits.Min;
+  line.ManualMax = limits.Max;
+  data.CalcRunExtents(0);
+  data.CalcAxisRanges();
+  data.AxisManual[1] = true;
+}
+
 // Limits that are no whole steps are kept, and the labels stand at the steps between them, one step
 // of the table finer than an automatic axis would have, unless that crowds them.
 TEST(ManualAxis, ShowsItsLimitsWithLabelsThatKeepApart) {
@@ -129,19 +139,54 @@ TEST(ManualAxis, ShowsItsLimitsWithLabelsThatKeepApart) {
                                     {-5, 5},  {0, 8000}, {0, 4e-4F}};
   for (const TAxisRange limits : limitsCases) {
     TGphData data;
-    TChannel& line = AppendLine(AppendRun(data), 0, {1000, 6000}, {limits.Min, limits.Max});
-    line.ManualMin = limits.Min;
-    line.ManualMax = limits.Max;
-    data.CalcRunExtents(0);
-    data.CalcAxisRanges();
-    data.AxisManual[1] = true;
-
+    PlotWithLimits(data, limits);
     TAxisScales scales;
     std::vector<std::pair<int, std::string>> faults;
     for (int height = 141; height <= 800; ++height) {
       if (const char* found = fault(scales, data, height)) faults.emplace_back(height, found);
     }
     EXPECT_THAT(faults, IsEmpty()) << testing::PrintToString(limits);
+  }
+}
+
+// Single precision puts a multiple of a step such as 0.1 a hair beside a limit such as 1.3, which
+// must still be labelled.
+TEST(ManualAxis, LabelsTheLimitsThatLieOnItsSteps) {
+  const TGraphMedium medium;
+  const TAxisRange limitsCases[] = {{0.7F, 1.3F},   {0.6F, 0.9F},     {0, 0.01F},
+                                    {-0.9F, -0.5F}, {0.012F, 0.018F}, {10, 16}};
+  for (const bool snapping : {true, false}) {
+    for (const TAxisRange limits : limitsCases) {
+      TGphData data;
+      PlotWithLimits(data, limits);
+      TAxisScales scales;
+      scales.Options.SnapToScale = snapping;
+
+      int checked = 0;
+      std::vector<int> unlabelled;
+      for (int height = 141; height <= 800; ++height) {
+        scales.Fit(kXAxis, 500, 16, {data});
+        scales.Fit(1, height, 16, {data});
+        const double step = scales[1].TickStep;
+        const auto onStep = [&](double value) {
+          return std::abs(value / step - std::round(value / step)) < 1e-3;
+        };
+        if (!onStep(limits.Min) || !onStep(limits.Max)) continue;
+        ++checked;
+        const std::vector<TTickLabel> labels =
+            TAxisMarks(scales, {0, 0, 500, height}, medium).PlaceLabels(1);
+        const auto at = [&](const TTickLabel& label, double value, int pixel) {
+          return std::abs(label.Value - value) < step * 1e-3 && std::abs(label.Pixel - pixel) <= 1;
+        };
+        if (scales[1].Shown != limits || labels.empty() ||
+            !at(labels.front(), limits.Min, height) || !at(labels.back(), limits.Max, 0)) {
+          unlabelled.push_back(height);
+        }
+      }
+      EXPECT_GT(checked, 0) << testing::PrintToString(limits);
+      EXPECT_THAT(unlabelled, IsEmpty())
+          << testing::PrintToString(limits) << " snapping " << snapping;
+    }
   }
 }
 

@@ -72,7 +72,13 @@ void TAxisScales::Fit(int axis, int pixels, int labelHeight, const TScaleSubject
   const double step = scale.TickStep;
   scale.NumDivs = static_cast<float>(ClampedDifference(ticks.Top, ticks.Bottom));
   scale.Ticks = TAxisRange::Between(ticks.Bottom * step, ticks.Top * step);
-  scale.KeepsItsRange = HasManualLimits(axis, subject) && scale.Ticks != scale.Full;
+  // In single precision a step's multiple may lie a hair beside a limit that is one, such as 1.3
+  // for the step 0.1. The limit is the tick then, so that it is labelled.
+  const bool onSteps = CompareFloat(scale.Full.Min, scale.Ticks.Min) &&
+                       CompareFloat(scale.Full.Max, scale.Ticks.Max);
+  const bool manual = HasManualLimits(axis, subject);
+  if (manual && onSteps) scale.Ticks = scale.Full;
+  scale.KeepsItsRange = manual && !onSteps;
   if (IsSnapped(axis)) scale.Full = scale.Ticks;
   scale.Shown = scale.Full;
   scale.PixelsPerUnit = static_cast<float>(scale.Shown.PixelsPerUnit(pixels));
