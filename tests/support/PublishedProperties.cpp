@@ -132,6 +132,16 @@ void ExpectSurvivesFormFile(const TClassInfo& componentClass, const TStringList&
     EXPECT_TRUE(property.Get(*after) == property.Get(before))
         << componentClass.Name << '.' << property.Name << " changed in\n"
         << WriteForm(written);
+
+    // The same component as the root of a file of its own.
+    TComponent owner(nullptr);
+    TComponent& root = *owner.Adopt(componentClass.Construct(&owner));
+    property.Set(root, *value);
+    TComponent& rootRead = *owner.Adopt(componentClass.Construct(&owner));
+    ReadForm(rootRead, WriteForm(root), "root.json");
+    EXPECT_TRUE(property.Get(rootRead) == property.Get(root))
+        << componentClass.Name << '.' << property.Name << " changed as the root of\n"
+        << WriteForm(root);
   };
 
   TComponent owner(nullptr);

@@ -11,7 +11,8 @@
 void ExpectSurvivesHostileValues(const TClassInfo& controlClass,
                                  const std::function<void(TComponent&)>& exercise = {});
 
-// Changes each property in turn, writes the form, reads it into a new one and compares; and so
-// with the declared default of each property that starts with another value. `overridden` names
+// Changes each property in turn, writes the form, reads it into a new one and compares, with the
+// component as a form's child and as the root of its own file; and so with the declared default of
+// each property that starts with another value. `overridden` names
 // the properties that the class itself sets anew once it is loaded.
 void ExpectSurvivesFormFile(const TClassInfo& componentClass, const TStringList& overridden = {});

@@ -11,6 +11,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/graphics/QtGraphics.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/model/JsonValues.h"
 
 class TFormReader {
@@ -185,7 +186,7 @@ class TFormWriter {
   // A value is left out only where reading would give it back: where it is the declared default
   // and also the value that a new component starts with.
   QJsonObject WriteProperties(const TComponent& component) const {
-    const TComponent* fresh = &component == &FRoot ? nullptr : GetFresh(component.GetClass());
+    const TComponent* fresh = IsFormRoot(component) ? nullptr : GetFresh(component.GetClass());
     QJsonObject json;
     for (const TProperty& property : component.GetClass().Properties) {
       if (!property.Set || (property.IsStored && !property.IsStored(component))) continue;
@@ -197,8 +198,13 @@ class TFormWriter {
     return json;
   }
 
-  // One new component of each class that can be built alone. The root gets none: a reader does not
-  // create it, and a form may connect to the world as it is built.
+  // A form may connect to the world as it is built, so none is built to compare it with. Any other
+  // root is compared as a child is.
+  bool IsFormRoot(const TComponent& component) const {
+    return &component == &FRoot && dynamic_cast<const TForm*>(&component);
+  }
+
+  // One new component of each class that can be built alone.
   const TComponent* GetFresh(const TClassInfo& info) const {
     if (!info.Construct) return nullptr;
     auto [entry, added] = FFreshOnes.try_emplace(&info, nullptr);
