@@ -119,6 +119,14 @@ TEST_F(ResizerPanelTest, KeepsTheActiveThatItsFormGivesAndTheDesignForLater) {
   EXPECT_EQ(Child.GetBoundsRect(), kDoubled);
 }
 
+TEST_F(ResizerPanelTest, ForgetsTheActiveOfAFormThatFailed) {
+  EXPECT_ANY_THROW(ReadForm(Panel, R"({"class": "TResizerPanel",
+      "properties": {"Active": false, "AllowChanges": "yes"}})",
+                            "bad.json"));
+  ReadForm(Panel, R"({"class": "TResizerPanel"})", "panel.json");
+  EXPECT_TRUE(Panel.Active);
+}
+
 TEST_F(ResizerPanelTest, TakesANewDesignOnlyWhereAControlHasReallyChanged) {
   TPanel& grandchild = Add(Child);
   Panel.Initialize();

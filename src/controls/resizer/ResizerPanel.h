@@ -59,6 +59,8 @@ class TResizerPanel : public TPanel {
   void WMSize() override;
 
  private:
+  // A read that failed may have left its Active noted.
+  void BeginLoading() override { FActiveRead.reset(); }
   bool HasOwnFont(const TControl* control) const;
   void AdjustChild(CONTROLDATA& entry);
   void AdjustInside(CONTROLDATA& entry);

@@ -68,6 +68,8 @@ class TComponent : public TPersistent {
   friend class TFormReader;
   friend class TFormWriter;
 
+  // Runs as a form file begins to be read into this component, before any of its values.
+  virtual void BeginLoading() {}
   // Catches up with what was put off while loading. Runs before any Loaded.
   virtual void Settle() {}
 

@@ -77,6 +77,7 @@ class TFormReader {
 
   void ReadComponent(TComponent& component, const QJsonObject& json) {
     component.FState.Include(csLoading);
+    component.BeginLoading();
     if (json.contains("name")) Rename(component, FromQt(json["name"].toString()));
     CheckShape(json, Describe(component));
     ReadProperties(component, json["properties"].toObject());
