@@ -245,3 +245,10 @@ int CompareText(std::string_view a, std::string_view b) {
   };
   return QString::compare(decode(a), decode(b), Qt::CaseInsensitive);
 }
+
+AnsiString SpellNuls(AnsiString text) {
+  for (auto nul = text.find('\0'); nul != AnsiString::npos; nul = text.find('\0', nul)) {
+    text.replace(nul, 1, "\\u0000");
+  }
+  return text;
+}

@@ -55,3 +55,6 @@ constexpr bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
 // Without regard to case: negative when `a` sorts first, 0 when the two are the same.
 int CompareText(std::string_view a, std::string_view b);
 inline bool SameText(std::string_view a, std::string_view b) { return CompareText(a, b) == 0; }
+
+// A NUL would end a message where it stands, so a message spells it as a form file does.
+AnsiString SpellNuls(AnsiString text);

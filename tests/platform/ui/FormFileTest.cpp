@@ -116,6 +116,16 @@ TEST(FormFile, NamesTheFaultAndLeavesNothingBehind) {
     EXPECT_TRUE(form.GetComponents().empty() && form.GetControls().empty()) << message;
     EXPECT_EQ(form.Panel, nullptr);
   }
+
+  TSampleForm form;
+  EXPECT_THAT(
+      [&] {
+        ReadForm(form, R"({"class": "TSampleForm", "properties": {"PopupMenu": "Ti\u0000mer"},
+                           "children": [{"class": "TTimer", "name": "Ti\u0000mer"}]})",
+                 "bad.json");
+      },
+      testing::ThrowsMessage<Exception>(
+          testing::StrEq("bad.json: TSampleForm.PopupMenu: Ti\\u0000mer is of the wrong class")));
 }
 
 TEST(FormFile, StockComponentsKeepTheirPropertiesAndSurviveHostileOnes) {

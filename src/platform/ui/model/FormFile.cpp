@@ -10,6 +10,7 @@
 #include <set>
 
 #include "platform/core/Exception.h"
+#include "platform/core/Text.h"
 #include "platform/graphics/QtGraphics.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/model/JsonValues.h"

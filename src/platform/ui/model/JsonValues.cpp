@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "platform/core/Exception.h"
+#include "platform/core/Text.h"
 #include "platform/graphics/QtGraphics.h"
 #include "platform/ui/model/Component.h"
 
@@ -168,11 +169,4 @@ QJsonValue ValueToJson(const TProperty& property, const TValue& value, const TCo
     case Event: return WriteName(std::get<TBoundHandler>(value).Name);
   }
   return {};
-}
-
-AnsiString SpellNuls(AnsiString text) {
-  for (auto nul = text.find('\0'); nul != AnsiString::npos; nul = text.find('\0', nul)) {
-    text.replace(nul, 1, "\\u0000");
-  }
-  return text;
 }

@@ -10,6 +10,3 @@ TValue ValueFromJson(const TProperty& property, const QJsonValue& json, TCompone
 
 // Undefined for what a file cannot name: a nameless component, or a handler assigned in code.
 QJsonValue ValueToJson(const TProperty& property, const TValue& value, const TComponent& root);
-
-// A NUL would end a message where it stands, so a message spells it as a form file does.
-AnsiString SpellNuls(AnsiString text);

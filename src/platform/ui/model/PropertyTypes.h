@@ -7,6 +7,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/core/Set.h"
+#include "platform/core/Text.h"
 #include "platform/ui/model/ClassInfo.h"
 #include "platform/ui/model/Component.h"
 
@@ -89,7 +90,9 @@ struct TPropertyType<T*> {
   static T* Unpack(const TValue& value) {
     TComponent* component = std::get<TComponent*>(value);
     T* typed = dynamic_cast<T*>(component);
-    if (component && !typed) throw Exception(component->GetName() + " is of the wrong class");
+    if (component && !typed) {
+      throw Exception(SpellNuls(component->GetName()) + " is of the wrong class");
+    }
     return typed;
   }
 };
