@@ -10,8 +10,9 @@
 
 namespace {
 
-constexpr double kDangerShare = 0.1;    // of the maximum
-constexpr double kCautionShare = 0.15;  // of the scale
+constexpr double kDangerShare = 0.1;      // of the maximum
+constexpr double kCautionShare = 0.15;    // of the scale
+constexpr double kAlmostWhole = 0.00001;  // a quotient this near a whole number is taken as it
 
 // The danger zone lies beyond the maximum, away from the minimum, whatever the maximum's sign.
 double ScaleTop(const TDialScaleRequest& request) {
@@ -26,7 +27,7 @@ double RoundUpQuotient(double dividend, double divisor) {
   if (dividend >= 0) return rnd_div(dividend, divisor);
   double whole = 0;
   const double fraction = std::modf(dividend / divisor, &whole);
-  return fraction <= -1 + 0.00001 ? whole - 1 : whole;
+  return fraction <= -1 + kAlmostWhole ? whole - 1 : whole;
 }
 
 TDialScale ScaleWithStep(const TDialScaleRequest& request, const TDialStep& step) {
@@ -61,16 +62,22 @@ TDialScale ChooseStep(const TDialScaleRequest& request) {
   return scale;
 }
 
+// The first minor tick at or above the caution's share of the scale below the maximum. On a range
+// narrower than a minor tick that tick lies beyond the maximum, and the one before it is taken. A
+// range that is narrow beside its danger zone would have the caution begin before the scale.
+double CautionBegin(const TDialScale& scale) {
+  const double caution = (scale.HiDangerEndVal - scale.LoEndVal) * kCautionShare;
+  const double minor = scale.Step.MinorSize();
+  double ticks = rnd_div(scale.MaximumValue - caution - scale.LoEndVal, minor);
+  if ((ticks * minor + scale.LoEndVal - scale.MaximumValue) / minor > kAlmostWhole) --ticks;
+  return std::max(ticks * minor + scale.LoEndVal, scale.LoEndVal);
+}
+
 }  // namespace
 
 TDialScale CalcStep(const TDialScaleRequest& request) {
   TDialScale scale = ChooseStep(request);
-  const double caution = (scale.HiDangerEndVal - scale.LoEndVal) * kCautionShare;
-  const double minor = scale.Step.MinorSize();
-  // A range that is narrow beside its danger zone would have the caution begin before the scale.
-  scale.HiCautionBegin = std::max(
-      rnd_div(scale.MaximumValue - caution - scale.LoEndVal, minor) * minor + scale.LoEndVal,
-      scale.LoEndVal);
+  scale.HiCautionBegin = CautionBegin(scale);
   return scale;
 }
 

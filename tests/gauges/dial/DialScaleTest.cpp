@@ -54,9 +54,9 @@ TEST(DialScale, TakesTheSmallestStepWhoseLabelsFit) {
 }
 
 TEST(DialScale, HoldsItsWholeRangeAndBeginsCautionOnIt) {
-  const std::pair<double, double> ranges[] = {{-10, -5},    {-7.3, -0.4}, {-1005, -1000},
-                                              {1000, 1005}, {0, 8},       {-3, 2.7},
-                                              {0.3, 9},     {2.0001, 2.5}};
+  const std::pair<double, double> ranges[] = {
+      {-10, -5}, {-7.3, -0.4},  {-1005, -1000}, {1000, 1005},   {0, 8},    {-3, 2.7},
+      {0.3, 9},  {2.0001, 2.5}, {0, 0.007},     {-20, -19.993}, {3, 3.007}};
   for (const auto& [minimum, maximum] : ranges) {
     for (bool withDangerZone : {false, true}) {
       SCOPED_TRACE(testing::Message() << minimum << " to " << maximum << ", " << withDangerZone);
@@ -74,6 +74,9 @@ TEST(DialScale, HoldsItsWholeRangeAndBeginsCautionOnIt) {
 TEST(DialScale, BeginsCautionOnAMinorTick) {
   EXPECT_EQ(ScaleOf(0, 8, true).HiCautionBegin, 6.75);
   EXPECT_EQ(ScaleOf(-40, 60, false).HiCautionBegin, 45);
+  // The tick above 15 % of the scale below the maximum would lie beyond it.
+  EXPECT_DOUBLE_EQ(ScaleOf(0, 0.007, true).HiCautionBegin, 0.005);
+  EXPECT_DOUBLE_EQ(ScaleOf(3, 3.007, false).HiCautionBegin, 3.005);
 }
 
 TEST(DialScale, MapsValuesToAnglesAndMinorTicks) {

@@ -291,6 +291,25 @@ TEST_F(DialTest, TheCautionBandTapersIntoTheDangerBand) {
   EXPECT_EQ(ColorAt(dial, 230, 6.2), clBlack);
 }
 
+// Beside a danger zone of a tenth of 20, a range of 0.007 near -20 leaves no room for a band.
+TEST_F(DialTest, DrawsACautionBandOnANarrowRange) {
+  const auto expectBand = [](auto& dial) {
+    const std::tuple<double, double, bool> cases[] = {
+        {0, 0.007, false}, {0, 0.007, true}, {-20, -19.993, false}, {3, 3.007, false}};
+    for (const auto& [minimum, maximum, withDangerZone] : cases) {
+      SCOPED_TRACE(testing::Message() << dial.GetWidth() << " pixels, " << minimum << " to "
+                                      << maximum << ", " << withDangerZone);
+      dial.SetHiDangerArc(withDangerZone);
+      dial.SetMaxValue(maximum);
+      dial.SetMinValue(minimum);
+      dial.SetMaxValue(maximum);
+      EXPECT_GT(CountPixels(dial.Snapshot(), clYellow), 0);
+    }
+  };
+  expectBand(Place<TKVGauge>({0, 0, 101, 101}));
+  expectBand(Place<RGauge>({0, 0, 320, 320}));
+}
+
 TEST_F(DialTest, TheSecondStandAloneDialHasADangerSectorAndTurnedLabels) {
   auto& dial = Place<TKVGaugeTwo>({0, 0, 400, 400});
   EXPECT_EQ(ColorAt(dial, 60, 8.4), clRed);
