@@ -33,14 +33,28 @@ TEST(SimpleGraphScale, ChoosesTheWidestStepUpTo75Pixels) {
 
 TEST(SimpleGraphScale, LabelsTheMultiplesOfTheStep) {
   using simple_graph::GetLabelledValues;
-  EXPECT_EQ(GetLabelledValues({0, 100}, 10, 300), (Values{0, 25, 50, 75, 100}));
-  EXPECT_EQ(GetLabelledValues({-30, 30}, 10, 300), (Values{-25, 0, 25}));
-  EXPECT_EQ(GetLabelledValues({0, 1}, 3, 750).back(), 1);
-  EXPECT_EQ(GetLabelledValues({0, 3e9}, 15, 300), (Values{0, 1e9, 2e9, 3e9}));
+  using Labels = std::vector<double>;
+  EXPECT_EQ(GetLabelledValues({0, 100}, 10, 300), (Labels{0, 25, 50, 75, 100}));
+  EXPECT_EQ(GetLabelledValues({-30, 30}, 10, 300), (Labels{-25, 0, 25}));
+  EXPECT_DOUBLE_EQ(GetLabelledValues({0, 1}, 3, 750).back(), 1);
+  EXPECT_EQ(GetLabelledValues({0, 3e9}, 15, 300), (Labels{0, 1e9, 2e9, 3e9}));
   EXPECT_LE(GetLabelledValues({-3e38, 3e38}, 15, 300).size(), 16U);
   for (const Range range : {Range{5, 5}, {9, 1}, {kInf, -kInf}, {0, kInf}, {kNan, 1}}) {
-    EXPECT_EQ(GetLabelledValues(range, 15, 300), Values{});
+    EXPECT_EQ(GetLabelledValues(range, 15, 300), Labels{});
   }
+  // Each label says the multiple itself, and the top one, held a little low, is still labelled.
+  const auto texts = [](Range range, int scaleIndex, int pixels) {
+    std::vector<AnsiString> texts;
+    for (const double value : GetLabelledValues(range, scaleIndex, pixels)) {
+      texts.push_back(simple_graph::FormatLabel(scaleIndex, value));
+    }
+    return texts;
+  };
+  EXPECT_THAT(texts({0, 1e10}, 15, 300),
+              testing::ElementsAre("0", "1000000000", "2000000000", "3000000000", "4000000000",
+                                   "5000000000", "6000000000", "7000000000", "8000000000",
+                                   "9000000000", "10000000000"));
+  EXPECT_THAT(texts({0, 0.7F}, 3, 300), testing::Contains("0.7"));
 }
 
 TEST(SimpleGraphCallOut, TurnsClockwiseUntilItIsClearOfTheEdges) {

@@ -87,7 +87,7 @@ AxesPainter::YScale AxesPainter::LayOutYScale(const YAXIS& axis, const TRect& pl
   const int width = MeasureBounds(range, plot.Height()).Width;
   YScale scale{.Width = width, .Gap = Truncate(std::ceil(width * 0.025))};
   const int scaleIndex = CalcScaleIndex(range, static_cast<float>(plot.Height()));
-  for (const float value : GetLabelledValues(range, scaleIndex, plot.Height())) {
+  for (const double value : GetLabelledValues(range, scaleIndex, plot.Height())) {
     const int y = Round(plot.Bottom - plot.Height() * range.GetShareOf(value));
     if (y < plot.Top || y > plot.Bottom) continue;
     scale.Labels.push_back({value, y, FormatLabel(scaleIndex, value)});
@@ -133,7 +133,7 @@ TRect AxesPainter::DrawRightAxis(const YAXIS& axis, const TRect& plot, int left)
 void AxesPainter::DrawXAxis(Range range, const TRect& plot) const {
   const int scaleIndex = CalcScaleIndex(range, static_cast<float>(plot.Width()));
   int labelsHeight = 0;
-  for (const float value : GetLabelledValues(range, scaleIndex, plot.Width())) {
+  for (const double value : GetLabelledValues(range, scaleIndex, plot.Width())) {
     const int x = Round(plot.Width() * range.GetShareOf(value) + plot.Left);
     if (x <= plot.Left || x >= plot.Right) continue;
     DrawGridLine(value, {x, plot.Top}, {x, plot.Bottom});
@@ -150,7 +150,7 @@ void AxesPainter::DrawXAxis(Range range, const TRect& plot) const {
   FCanvas->TextOut({plot.Left + indent, plot.Bottom + labelsHeight}, FStyle.XAxisName);
 }
 
-void AxesPainter::DrawGridLine(float value, TPoint from, TPoint to) const {
+void AxesPainter::DrawGridLine(double value, TPoint from, TPoint to) const {
   FCanvas->Pen = {.Color = FStyle.GridColor, .Style = value == 0 ? psSolid : psDot};
   FCanvas->Brush.SetStyle(bsClear);
   FCanvas->Line(from, to);

@@ -32,7 +32,7 @@ class AxesPainter {
     TColor Shadow = clBlack;
   };
   struct Label {
-    float Value;
+    double Value;
     int Pixel;
     AnsiString Text;
   };
@@ -50,7 +50,7 @@ class AxesPainter {
   TRect DrawLeftAxis(const YAXIS& axis, const TRect& plot) const;
   TRect DrawRightAxis(const YAXIS& axis, const TRect& plot, int left) const;
   void DrawXAxis(Range range, const TRect& plot) const;
-  void DrawGridLine(float value, TPoint from, TPoint to) const;
+  void DrawGridLine(double value, TPoint from, TPoint to) const;
   void Write(TPoint at, std::string_view text, Ink ink, int orientation = 0) const;
 
   TCanvas* FCanvas;

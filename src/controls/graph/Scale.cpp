@@ -10,8 +10,9 @@
 namespace simple_graph {
 namespace {
 
-constexpr std::array<float, 16> kSteps{0.01F, 0.02F, 0.05F, 0.1F, 0.2F, 0.5F, 1,   2,
-                                       5,     10,    25,    50,   100,  250,  500, 1000};
+// The labels are multiples of these; choosing a step goes by them in single precision.
+constexpr std::array<double, 16> kSteps{0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1,   2,
+                                        5,    10,   25,   50,  100, 250, 500, 1000};
 constexpr int kLastIndex = kSteps.size() - 1;
 constexpr float kWidestStep = 75;  // pixels
 
@@ -35,26 +36,28 @@ Position Mapping::ToPosition(float x, float y) const {
 int CalcScaleIndex(Range range, float pixels) {
   if (std::abs(range.GetSpan()) <= 0.0001) return kLastIndex;
   for (int i = 1; i < kLastIndex; ++i) {
-    if (static_cast<float>(pixels * kSteps[i] / range.GetSpan()) > kWidestStep) return i - 1;
+    const float step = static_cast<float>(kSteps[i]);
+    if (static_cast<float>(pixels * step / range.GetSpan()) > kWidestStep) return i - 1;
   }
   return kLastIndex;
 }
 
-AnsiString FormatLabel(int scaleIndex, float value) {
+AnsiString FormatLabel(int scaleIndex, double value) {
   return FormatFloat(scaleIndex < 3 ? "#0.00" : scaleIndex < 6 ? "#0.0" : "0", value);
 }
 
-std::vector<float> GetLabelledValues(Range range, int scaleIndex, int pixels) {
+std::vector<double> GetLabelledValues(Range range, int scaleIndex, int pixels) {
   const double span = range.GetSpan();
   if (!ValidFloat(span) || span <= 0 || pixels <= 0) return {};
   const double step =
       WidenIfCrowded(kSteps.at(scaleIndex), std::min(pixels, TBitmap::kMaxSide) / span);
   const double first = std::trunc(range.Min / step);
   const int most = Truncate(span / step) + 3;
-  std::vector<float> values;
+  std::vector<double> values;
   for (int i = 0; i < most; ++i) {
-    const auto value = static_cast<float>((first + i) * step);
-    if (value > range.Max) break;
+    const double value = (first + i) * step;
+    // Compared as the axis holds its bounds: a Max of 0.7 is held a little below 0.7.
+    if (static_cast<float>(value) > range.Max) break;
     values.push_back(value);
   }
   return values;

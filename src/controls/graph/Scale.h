@@ -15,7 +15,7 @@ struct Range {
 
   double GetSpan() const { return static_cast<double>(Max) - Min; }
   // 0 at Min and 1 at Max. A range of no width has everything in its middle.
-  double GetShareOf(float value) const {
+  double GetShareOf(double value) const {
     return Min == Max ? 0.5 : (static_cast<double>(value) - Min) / GetSpan();
   }
   bool operator==(const Range&) const = default;
@@ -45,10 +45,11 @@ struct Mapping {
 // A scale index, from 0 to 15, names a step between labels and the labels' format. This one is that
 // of the widest step up to 75 pixels.
 int CalcScaleIndex(Range range, float pixels);
-AnsiString FormatLabel(int scaleIndex, float value);
+AnsiString FormatLabel(int scaleIndex, double value);
 
-// The multiples of the step up to the range's Max. The first may lie below its Min. Steps of less
-// than a pixel are widened, so the list is never much longer than the axis.
-std::vector<float> GetLabelledValues(Range range, int scaleIndex, int pixels);
+// The multiples of the step up to the range's Max, worked out and kept in double precision, so that
+// a label says the multiple itself. The first may lie below its Min. Steps of less than a pixel are
+// widened, so the list is never much longer than the axis.
+std::vector<double> GetLabelledValues(Range range, int scaleIndex, int pixels);
 
 }  // namespace simple_graph
