@@ -46,10 +46,12 @@ void TRunGraphPage::GraphMenuPopup(TObject*) {
 }
 
 // An item's place in its menu tells the magnifier the run or the line, so all are always there.
+// A form may bind this to an event that comes before the page has filled the menu.
 void TRunGraphPage::MagnifierMenuPopup(TObject*) {
+  const std::vector<TMenuItem*> entries = MagnifierMenu->GetItems();
+  if (entries.size() < 3) return;  // the runs, the lines and the switch
   const TGphData& data = *Graph->GetData();
   const TMagBox& magnifier = *Graph->GetMagBox();
-  const std::vector<TMenuItem*> entries = MagnifierMenu->GetItems();
   for (TMenuItem* item : entries[0]->GetItems()) {
     const TRunData* run = data.GetRun(item->GetMenuIndex());
     item->Visible = run != nullptr;
@@ -64,7 +66,9 @@ void TRunGraphPage::MagnifierMenuPopup(TObject*) {
   entries[2]->Checked = magnifier.followData;
 }
 
+// Likewise, the page's own label box comes after its first runs.
 void TRunGraphPage::GraphUpdateCustomLabels(TObject*) {
+  if (!FNotes) return;
   const TGphData& data = *Graph->GetData();
   FNotes->SetNumLabels(data.GetNumRuns());
   for (int row = 0; row < data.GetNumRuns(); ++row) {
