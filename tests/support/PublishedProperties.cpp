@@ -142,6 +142,11 @@ void ExpectSurvivesFormFile(const TClassInfo& componentClass, const TStringList&
     EXPECT_TRUE(property.Get(rootRead) == property.Get(root))
         << componentClass.Name << '.' << property.Name << " changed as the root of\n"
         << WriteForm(root);
+    TComponent& plain = *owner.Adopt(componentClass.Construct(&owner));
+    ReadForm(plain, R"({"class": ")" + componentClass.Name + "\"}", "plain.json");
+    EXPECT_EQ(rootRead.GetComponents().size(), plain.GetComponents().size())
+        << componentClass.Name << " made what it owns once more from\n"
+        << WriteForm(root);
   };
 
   TComponent owner(nullptr);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "platform/core/Exception.h"
 #include "platform/core/Text.h"
@@ -169,7 +170,10 @@ class TFormReader {
 
 class TFormWriter {
  public:
-  explicit TFormWriter(const TComponent& root) : FRoot(root), FFresh(nullptr) {}
+  explicit TFormWriter(const TComponent& root) : FRoot(root), FFresh(nullptr) {
+    const TComponent* fresh = IsFormRoot(root) ? nullptr : GetFresh(root.GetClass());
+    if (fresh) FBuiltIn = fresh->GetComponents().size();
+  }
 
   QJsonObject Write(const TComponent& component) const {
     QJsonObject json{{"class", ToQt(component.GetClass().Name)}};
@@ -178,7 +182,7 @@ class TFormWriter {
 
     QJsonArray children;
     for (const TComponent* child : ListChildren(component)) {
-      if (child->GetOwner() == &FRoot) children.append(Write(*child));
+      if (child->GetOwner() == &FRoot && !IsPartOfRoot(*child)) children.append(Write(*child));
     }
     if (!children.isEmpty()) json["children"] = children;
     return json;
@@ -206,6 +210,14 @@ class TFormWriter {
     return &component == &FRoot && dynamic_cast<const TForm*>(&component);
   }
 
+  // What a root that is not a form makes as it is built, as a new one of its class does, comes
+  // first among what it owns. That is part of the root, and reading the file makes it again.
+  bool IsPartOfRoot(const TComponent& component) const {
+    const std::vector<TComponent*>& owned = FRoot.GetComponents();
+    const auto place = std::ranges::find(owned, &component) - owned.begin();
+    return std::cmp_less(place, FBuiltIn);
+  }
+
   // One new component of each class that can be built alone.
   const TComponent* GetFresh(const TClassInfo& info) const {
     if (!info.Construct) return nullptr;
@@ -231,6 +243,7 @@ class TFormWriter {
   const TComponent& FRoot;
   mutable TComponent FFresh;  // owns the new components
   mutable std::map<const TClassInfo*, const TComponent*> FFreshOnes;
+  std::size_t FBuiltIn = 0;  // of the root's components
 };
 
 void ReadForm(TComponent& root, std::string_view text, std::string_view fileName) {
