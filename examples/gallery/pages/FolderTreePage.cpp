@@ -64,9 +64,10 @@ void TFolderTreePage::TreeCanDisplayDetails(TTreeNode* node, AnsiString& details
   details = Format("%.1f kB", DataOf(node).FindData.Size / 1000.0);
 }
 
+// A form may bind this to something else than a menu item.
 void TFolderTreePage::ShowHiddenClick(TObject* sender) {
   Tree->SetShowHidden(!Tree->GetShowHidden());
-  static_cast<TMenuItem*>(sender)->Checked = Tree->GetShowHidden();
+  if (auto* item = dynamic_cast<TMenuItem*>(sender)) item->Checked = Tree->GetShowHidden();
 }
 
 void TFolderTreePage::MapClick(TObject*) {

@@ -48,7 +48,10 @@ void TPlatformPage::FormMouseMove(TObject*, TShiftState, TPoint position) {
   LabelPointer->SetCaption(Format("%d, %d", position.X, position.Y));
 }
 
+// Each item of the pen menu carries its width as its tag. A form may bind this elsewhere.
 void TPlatformPage::PenWidthClick(TObject* sender) {
-  FPenWidth = static_cast<TMenuItem*>(sender)->GetTag();
+  const auto* item = dynamic_cast<TMenuItem*>(sender);
+  if (!item) return;
+  FPenWidth = item->GetTag();
   Invalidate();
 }
