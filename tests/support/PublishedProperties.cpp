@@ -133,9 +133,12 @@ void ExpectSurvivesFormFile(const TClassInfo& componentClass, const TStringList&
         << componentClass.Name << '.' << property.Name << " changed in\n"
         << WriteForm(written);
 
-    // The same component as the root of a file of its own.
+    // The same component as the root of a file of its own, once it has been loaded as a form
+    // loads it, and so has made what it makes then.
+    const AnsiString plainText = R"({"class": ")" + componentClass.Name + "\"}";
     TComponent owner(nullptr);
     TComponent& root = *owner.Adopt(componentClass.Construct(&owner));
+    ReadForm(root, plainText, "plain.json");
     property.Set(root, *value);
     TComponent& rootRead = *owner.Adopt(componentClass.Construct(&owner));
     ReadForm(rootRead, WriteForm(root), "root.json");
@@ -143,7 +146,7 @@ void ExpectSurvivesFormFile(const TClassInfo& componentClass, const TStringList&
         << componentClass.Name << '.' << property.Name << " changed as the root of\n"
         << WriteForm(root);
     TComponent& plain = *owner.Adopt(componentClass.Construct(&owner));
-    ReadForm(plain, R"({"class": ")" + componentClass.Name + "\"}", "plain.json");
+    ReadForm(plain, plainText, "plain.json");
     EXPECT_EQ(rootRead.GetComponents().size(), plain.GetComponents().size())
         << componentClass.Name << " made what it owns once more from\n"
         << WriteForm(root);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <memory>
 
 #include "platform/core/Exception.h"
 #include "platform/ui/Action.h"
@@ -42,6 +43,24 @@ class TSampleForm : public TForm {
   int Clicks = 0;
 };
 
+// A panel with a timer of its own from the start, and one more once it is loaded.
+class TTimedPanel : public TPanel {
+ public:
+  explicit TTimedPanel(TComponent* owner) : TPanel(owner) {}
+
+  static const TClassInfo& Class() {
+    static const TClassInfo info = Publish<TTimedPanel>("TTimedPanel", TPanel::Class());
+    return info;
+  }
+  const TClassInfo& GetClass() const override { return Class(); }
+
+  void Loaded() override { FLater = std::make_unique<TTimer>(this); }
+
+ private:
+  TTimer FFirst{this};
+  std::unique_ptr<TTimer> FLater;
+};
+
 constexpr std::string_view kSample = R"({
   "class": "TSampleForm", "name": "Sample",
   "properties": { "ClientWidth": 300, "Color": "#102030", "Font.Height": -20, "Ratio": "-inf",
@@ -79,6 +98,19 @@ TEST(FormFile, SurvivesReadingWritingAndReadingAgain) {
   form.GetPopupMenu()->GetItems().at(0)->Click();
   EXPECT_EQ(form.Clicks, 2);
   EXPECT_EQ(first.Clicks, 0);
+}
+
+TEST(FormFile, HoldsWhatItsRootWasGivenAndNotWhatTheRootMakesItself) {
+  RegisterClasses<TTimedPanel, TTimer>();
+  TTimedPanel panel(nullptr);
+  ReadForm(panel, R"({"class": "TTimedPanel"})", "panel.json");
+  panel.Create<TTimer>()->SetName("Given");
+  const AnsiString written = WriteForm(panel);
+
+  TTimedPanel read(nullptr);
+  ReadForm(read, written, "written.json");
+  EXPECT_EQ(read.GetComponents().size(), 3U) << written;
+  EXPECT_NE(read.FindComponent("Given"), nullptr);
 }
 
 TEST(FormFile, NamesTheFaultAndLeavesNothingBehind) {

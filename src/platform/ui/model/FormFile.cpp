@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <utility>
 
 #include "platform/core/Exception.h"
 #include "platform/core/Text.h"
@@ -170,10 +169,7 @@ class TFormReader {
 
 class TFormWriter {
  public:
-  explicit TFormWriter(const TComponent& root) : FRoot(root), FFresh(nullptr) {
-    const TComponent* fresh = IsFormRoot(root) ? nullptr : GetFresh(root.GetClass());
-    if (fresh) FBuiltIn = fresh->GetComponents().size();
-  }
+  explicit TFormWriter(const TComponent& root) : FRoot(root), FFresh(nullptr) {}
 
   QJsonObject Write(const TComponent& component) const {
     QJsonObject json{{"class", ToQt(component.GetClass().Name)}};
@@ -182,7 +178,7 @@ class TFormWriter {
 
     QJsonArray children;
     for (const TComponent* child : ListChildren(component)) {
-      if (child->GetOwner() == &FRoot && !IsPartOfRoot(*child)) children.append(Write(*child));
+      if (IsHeldByRoot(*child)) children.append(Write(*child));
     }
     if (!children.isEmpty()) json["children"] = children;
     return json;
@@ -210,12 +206,12 @@ class TFormWriter {
     return &component == &FRoot && dynamic_cast<const TForm*>(&component);
   }
 
-  // What a root that is not a form makes as it is built, as a new one of its class does, comes
-  // first among what it owns. That is part of the root, and reading the file makes it again.
-  bool IsPartOfRoot(const TComponent& component) const {
-    const std::vector<TComponent*>& owned = FRoot.GetComponents();
-    const auto place = std::ranges::find(owned, &component) - owned.begin();
-    return std::cmp_less(place, FBuiltIn);
+  // What the root holds was made by a reader or a host. What it only owns, its class made itself,
+  // as it was built or later, and keeps in its own members: that is part of the root, and a reader
+  // does not make it.
+  bool IsHeldByRoot(const TComponent& component) const {
+    const auto& held = FRoot.FHeld;
+    return std::ranges::find(held, &component, &std::unique_ptr<TComponent>::get) != held.end();
   }
 
   // One new component of each class that can be built alone.
@@ -243,7 +239,6 @@ class TFormWriter {
   const TComponent& FRoot;
   mutable TComponent FFresh;  // owns the new components
   mutable std::map<const TClassInfo*, const TComponent*> FFreshOnes;
-  std::size_t FBuiltIn = 0;  // of the root's components
 };
 
 void ReadForm(TComponent& root, std::string_view text, std::string_view fileName) {
