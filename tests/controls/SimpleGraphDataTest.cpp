@@ -34,18 +34,18 @@ TEST(SimpleGraphScale, ChoosesTheWidestStepUpTo75Pixels) {
 TEST(SimpleGraphScale, LabelsTheMultiplesOfTheStep) {
   using simple_graph::GetLabelledValues;
   using Labels = std::vector<double>;
-  EXPECT_EQ(GetLabelledValues({0, 100}, 10, 300), (Labels{0, 25, 50, 75, 100}));
-  EXPECT_EQ(GetLabelledValues({-30, 30}, 10, 300), (Labels{-25, 0, 25}));
-  EXPECT_DOUBLE_EQ(GetLabelledValues({0, 1}, 3, 750).back(), 1);
-  EXPECT_EQ(GetLabelledValues({0, 3e9}, 15, 300), (Labels{0, 1e9, 2e9, 3e9}));
-  EXPECT_LE(GetLabelledValues({-3e38, 3e38}, 15, 300).size(), 16U);
+  EXPECT_EQ(GetLabelledValues({0, 100}, 10, 300, 1), (Labels{0, 25, 50, 75, 100}));
+  EXPECT_EQ(GetLabelledValues({-30, 30}, 10, 300, 1), (Labels{-25, 0, 25}));
+  EXPECT_DOUBLE_EQ(GetLabelledValues({0, 1}, 3, 750, 1).back(), 1);
+  EXPECT_EQ(GetLabelledValues({0, 3e9}, 15, 300, 1), (Labels{0, 1e9, 2e9, 3e9}));
+  EXPECT_LE(GetLabelledValues({-3e38, 3e38}, 15, 300, 1).size(), 16U);
   for (const Range range : {Range{5, 5}, {9, 1}, {kInf, -kInf}, {0, kInf}, {kNan, 1}}) {
-    EXPECT_EQ(GetLabelledValues(range, 15, 300), Labels{});
+    EXPECT_EQ(GetLabelledValues(range, 15, 300, 1), Labels{});
   }
   // Each label says the multiple itself, and the top one, held a little low, is still labelled.
   const auto texts = [](Range range, int scaleIndex, int pixels) {
     std::vector<AnsiString> texts;
-    for (const double value : GetLabelledValues(range, scaleIndex, pixels)) {
+    for (const double value : GetLabelledValues(range, scaleIndex, pixels, 1)) {
       texts.push_back(simple_graph::FormatLabel(scaleIndex, value));
     }
     return texts;
@@ -55,6 +55,34 @@ TEST(SimpleGraphScale, LabelsTheMultiplesOfTheStep) {
                                    "5000000000", "6000000000", "7000000000", "8000000000",
                                    "9000000000", "10000000000"));
   EXPECT_THAT(texts({0, 0.7F}, 3, 300), testing::Contains("0.7"));
+}
+
+TEST(SimpleGraphScale, LeavesEachLabelItsRoom) {
+  using simple_graph::GetLabelledValues;
+  using Labels = std::vector<double>;
+  // range, scale index, pixels, room for a label: the labels
+  EXPECT_EQ(GetLabelledValues({0, 100}, 10, 300, 30), (Labels{0, 25, 50, 75, 100}));
+  EXPECT_EQ(GetLabelledValues({0, 100}, 10, 300, 1000), (Labels{0, 100}));
+  EXPECT_EQ(GetLabelledValues({0, 20000}, 15, 450, 40).size(), 11U);  // by 2000
+  EXPECT_EQ(GetLabelledValues({0, 20000}, 15, 450, 50).at(1), 2500);
+  EXPECT_EQ(GetLabelledValues({0, 1e10}, 15, 450, 80).at(1), 2e9);
+  EXPECT_DOUBLE_EQ(GetLabelledValues({0, 1}, 3, 300, 50).at(1), 0.2);
+  EXPECT_DOUBLE_EQ(GetLabelledValues({0, 1}, 3, 300, 70).at(1), 0.5);  // 0.25 has no "#0.0"
+
+  const Range ranges[] = {{0, 20000}, {0, 1e10}, {-5, 5}, {0, 8000}, {1000, 1000.05F}, {0, 3e38}};
+  for (const Range range : ranges) {
+    for (const int pixels : {141, 450, 800}) {
+      const int scaleIndex = simple_graph::CalcScaleIndex(range, static_cast<float>(pixels));
+      for (const int room : {12, 40, 80}) {
+        const Labels labels = GetLabelledValues(range, scaleIndex, pixels, room);
+        SCOPED_TRACE(testing::Message() << range.Min << " to " << range.Max << " on " << pixels
+                                        << " pixels, " << room << " for a label");
+        ASSERT_FALSE(labels.empty());
+        if (labels.size() == 1) continue;
+        EXPECT_GE((labels[1] - labels[0]) * pixels / range.GetSpan(), room * (1 - 1e-9));
+      }
+    }
+  }
 }
 
 TEST(SimpleGraphCallOut, TurnsClockwiseUntilItIsClearOfTheEdges) {

@@ -84,10 +84,10 @@ int AxesPainter::DrawGrid(const TRect& plot, Data& data) const {
 // The values on the plot's top and bottom edges are labelled too.
 AxesPainter::YScale AxesPainter::LayOutYScale(const YAXIS& axis, const TRect& plot) const {
   const Range range = axis.GetDisplayRange();
-  const int width = MeasureBounds(range, plot.Height()).Width;
-  YScale scale{.Width = width, .Gap = Truncate(std::ceil(width * 0.025))};
+  const TSize bounds = MeasureBounds(range, plot.Height());
+  YScale scale{.Width = bounds.Width, .Gap = Truncate(std::ceil(bounds.Width * 0.025))};
   const int scaleIndex = CalcScaleIndex(range, static_cast<float>(plot.Height()));
-  for (const double value : GetLabelledValues(range, scaleIndex, plot.Height())) {
+  for (const double value : GetLabelledValues(range, scaleIndex, plot.Height(), bounds.Height)) {
     const int y = Round(plot.Bottom - plot.Height() * range.GetShareOf(value));
     if (y < plot.Top || y > plot.Bottom) continue;
     scale.Labels.push_back({value, y, FormatLabel(scaleIndex, value)});
@@ -132,8 +132,10 @@ TRect AxesPainter::DrawRightAxis(const YAXIS& axis, const TRect& plot, int left)
 // The values on the plot's left and right edges are left out.
 void AxesPainter::DrawXAxis(Range range, const TRect& plot) const {
   const int scaleIndex = CalcScaleIndex(range, static_cast<float>(plot.Width()));
+  // A label takes its width, and a digit's more to keep it apart from the next.
+  const int room = ClampedSum(MeasureBounds(range, plot.Width()).Width, Measure("0").Width);
   int labelsHeight = 0;
-  for (const double value : GetLabelledValues(range, scaleIndex, plot.Width())) {
+  for (const double value : GetLabelledValues(range, scaleIndex, plot.Width(), room)) {
     const int x = Round(plot.Width() * range.GetShareOf(value) + plot.Left);
     if (x <= plot.Left || x >= plot.Right) continue;
     DrawGridLine(value, {x, plot.Top}, {x, plot.Bottom});

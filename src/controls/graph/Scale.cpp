@@ -24,6 +24,20 @@ double WidenIfCrowded(double step, double pixelsPerUnit) {
   return step;
 }
 
+// Past a step whose labels would run into one another, to the next one that leaves each label its
+// room: 1, 2, 2.5 or 5 times a power of ten, where 2.5 comes only from 25 upwards, since the format
+// of a finer step has no digit for the last 5. `room` is at most what the axis has.
+double MakeRoom(double step, double pixelsPerUnit, double room) {
+  if (step * pixelsPerUnit >= room) return step;
+  for (double decade = std::pow(10.0, std::floor(std::log10(step)));; decade *= 10) {
+    for (const double multiple : {1.0, 2.0, 2.5, 5.0}) {
+      const double wider = multiple * decade;
+      if (multiple == 2.5 && wider < 25) continue;
+      if (wider > step && wider * pixelsPerUnit >= room) return wider;
+    }
+  }
+}
+
 }  // namespace
 
 Position Mapping::ToPosition(float x, float y) const {
@@ -46,11 +60,13 @@ AnsiString FormatLabel(int scaleIndex, double value) {
   return FormatFloat(scaleIndex < 3 ? "#0.00" : scaleIndex < 6 ? "#0.0" : "0", value);
 }
 
-std::vector<double> GetLabelledValues(Range range, int scaleIndex, int pixels) {
+std::vector<double> GetLabelledValues(Range range, int scaleIndex, int pixels, int room) {
   const double span = range.GetSpan();
   if (!ValidFloat(span) || span <= 0 || pixels <= 0) return {};
-  const double step =
-      WidenIfCrowded(kSteps.at(scaleIndex), std::min(pixels, TBitmap::kMaxSide) / span);
+  const int axis = std::min(pixels, TBitmap::kMaxSide);
+  const double pixelsPerUnit = axis / span;
+  const double step = MakeRoom(WidenIfCrowded(kSteps.at(scaleIndex), pixelsPerUnit), pixelsPerUnit,
+                               std::min(room, axis));
   const double first = std::trunc(range.Min / step);
   const int most = Truncate(span / step) + 3;
   std::vector<double> values;

@@ -49,7 +49,8 @@ AnsiString FormatLabel(int scaleIndex, double value);
 
 // The multiples of the step up to the range's Max, worked out and kept in double precision, so that
 // a label says the multiple itself. The first may lie below its Min. Steps of less than a pixel are
-// widened, so the list is never much longer than the axis.
-std::vector<double> GetLabelledValues(Range range, int scaleIndex, int pixels);
+// widened, so the list is never much longer than the axis, and so are steps narrower than the
+// `room` in pixels that each label takes along the axis, so that no two labels overlap.
+std::vector<double> GetLabelledValues(Range range, int scaleIndex, int pixels, int room);
 
 }  // namespace simple_graph
