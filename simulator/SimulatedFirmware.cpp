@@ -107,7 +107,7 @@ Place SimulatedFirmware::LocateCommon(int command, int argument1, int argument2)
     case kGetNotes:
     case kPutNotes: return FMemory.Notes;
     case kGetExtended:
-    case kPutExtended: return FMemory.Extended;
+    case kPutExtended: return FMemory.HasExtendedBlock ? FMemory.Extended : Place();
     case kGetAux:
     case kPutAux: return FMemory.Aux;
     case kLock:

@@ -75,7 +75,9 @@ std::uint8_t LookUpCell(const SimulatedMemory& memory, int slot, int throttle, i
 }  // namespace
 
 SimulatedMemory::SimulatedMemory(const SimulatedModel& model)
-    : AddonSlot(model.AddonSlot), StatusCommand(model.StatusCommand) {
+    : AddonSlot(model.AddonSlot),
+      StatusCommand(model.StatusCommand),
+      HasExtendedBlock(model.ExtendedBlock) {
   Status = {0, 0, 0, 0, 0xFF, 0, 100, 100, 100};
   for (std::size_t point = 0; point < kThrottlePoints.size(); ++point) {
     SetWord(Calibration, 2 * point, kClosedThrottle + kRawPerPercent * kThrottlePoints[point]);

@@ -19,6 +19,7 @@ struct SimulatedModel {
   bool TablePerInput = false;                        // otherwise the inputs of a type share one
   std::optional<int> AddonSlot;                      // 1 to 4
   std::uint8_t StatusCommand = 32;                   // or 36
+  bool ExtendedBlock = true;                         // otherwise commands 64 and 65 are refused
 };
 
 struct SimulatedMemory {
@@ -70,6 +71,7 @@ struct SimulatedMemory {
   std::optional<int> AddonSlot;
 
   std::uint8_t StatusCommand = 32;
+  bool HasExtendedBlock = true;
   bool EngineRunning = true;  // otherwise the live values stay as they are
   unsigned EngineTime = 0;
   std::map<std::uint32_t, std::uint8_t> Flash;  // what the boot loader has received, by address

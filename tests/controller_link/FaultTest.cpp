@@ -63,8 +63,7 @@ const Operation kOperations[] = {
      [](const SimulatedFrame& frame) {
        return frame[0] == 16;
      }},  // it has the rows to fall back on
-    {"ResetMaps", [](auto& link) { return link.ResetMaps(4); },
-     [](const SimulatedFrame& frame) { return frame[0] == 64; }},
+    {"ResetMaps", [](auto& link) { return link.ResetMaps(4); }},
     {"ResetAfterFirmwareUpdate", [](auto& link) { return link.ResetAfterFirmwareUpdate(); }},
 };
 

@@ -372,4 +372,23 @@ TEST(MapReset, DividesTheColumnsAndNeutralisesEverything) {
   EXPECT_THAT(bench.TakeFrames(), IsEmpty());
 }
 
+TEST(MapReset, AFailedReadOfTheExtendedBlockIsReported) {
+  for (const FaultKind fault : {FaultKind::NoAnswer, FaultKind::MissingAck}) {
+    ConnectedBench bench;
+    bench.Controller.AddFault({.Kind = fault, .Command = 64, .Count = 1});
+    EXPECT_NE(bench.Link.ResetMaps(2), drOk);
+    EXPECT_EQ(bench.GetMemory().Extended[140], 0);
+    EXPECT_EQ(bench.TakeCommands().back(), 64);
+  }
+
+  ConnectedBench without({.ExtendedBlock = false});
+  ASSERT_EQ(without.Link.ResetMaps(2), drOk);
+  EXPECT_EQ(without.GetMemory().Settings[0][0], 2);
+  const std::vector<int> commands = without.TakeCommands();
+  EXPECT_THAT(commands, Contains(64));
+  EXPECT_THAT(commands, Not(Contains(65)));
+  ExtendedBlock block;
+  EXPECT_EQ(without.Link.ReadExtendedBlock(block), drNotSupported);
+}
+
 }  // namespace

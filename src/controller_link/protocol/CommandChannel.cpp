@@ -9,6 +9,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::uint8_t kAck = 0xFF;
+constexpr std::uint8_t kRefusal = 0x00;  // in place of the echo, for a command that can't be done
 constexpr int kEchoTries = 5;
 
 std::pair<int, int> GetArguments(CommandAddress address, CommandTarget target) {
@@ -47,7 +48,9 @@ DeviceResult CommandChannel::Exchange(const CommandRule& rule, CommandTarget tar
 DeviceResult CommandChannel::Attempt(const CommandRule& rule, CommandTarget target,
                                      const DataPhase& transfer) {
   const auto [argument1, argument2] = GetArguments(rule.Address, target);
-  if (DeviceResult failure = SendCommand(rule.Code, argument1, argument2)) return failure;
+  if (DeviceResult failure = SendFrame(rule.Code, argument1, argument2, rule.MayBeMissing)) {
+    return failure;
+  }
   Wait(rule.BeforeData);
   if (DeviceResult failure = transfer()) return failure;
   Wait(rule.BeforeAck);
@@ -59,21 +62,27 @@ DeviceResult CommandChannel::Attempt(const CommandRule& rule, CommandTarget targ
 
 DeviceResult CommandChannel::SendCommand(std::uint8_t code, std::uint8_t argument1,
                                          std::uint8_t argument2) {
+  return SendFrame(code, argument1, argument2, false);
+}
+
+DeviceResult CommandChannel::SendFrame(std::uint8_t code, std::uint8_t argument1,
+                                       std::uint8_t argument2, bool mayBeMissing) {
   const std::uint8_t check = code ^ argument1 ^ argument2;
   FDevice.Purge();
   DeviceResult result = FDevice.Write(std::array{code, argument1, argument2, check});
-  if (result == drOk) result = ReadEcho(code);
+  if (result == drOk) result = ReadEcho(code, mayBeMissing);
   Sleep(1ms);
   return result;
 }
 
-DeviceResult CommandChannel::ReadEcho(std::uint8_t code) {
+// A refusal tells a model that lacks the command from a line that garbled the echo.
+DeviceResult CommandChannel::ReadEcho(std::uint8_t code, bool mayBeMissing) {
   std::uint8_t byte = 0;
   DeviceResult result = FDevice.ReadByte(byte);
   for (int tries = 1; result != drOk && tries < kEchoTries; ++tries)
     result = FDevice.ReadByte(byte);
   if (result != drOk) return result;
-  if (byte != code) return drBadEcho;
+  if (byte != code) return mayBeMissing && byte == kRefusal ? drNotSupported : drBadEcho;
 
   if (DeviceResult failure = FDevice.ReadByte(byte)) return failure;
   return byte == kAck ? drOk : drBadEcho;

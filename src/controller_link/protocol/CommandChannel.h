@@ -49,7 +49,9 @@ class CommandChannel {
 
   DeviceResult Exchange(const CommandRule& rule, CommandTarget target, const DataPhase& transfer);
   DeviceResult Attempt(const CommandRule& rule, CommandTarget target, const DataPhase& transfer);
-  DeviceResult ReadEcho(std::uint8_t code);
+  DeviceResult SendFrame(std::uint8_t code, std::uint8_t argument1, std::uint8_t argument2,
+                         bool mayBeMissing);
+  DeviceResult ReadEcho(std::uint8_t code, bool mayBeMissing);
 
   ComDevice& FDevice;
 };

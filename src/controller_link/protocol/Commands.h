@@ -29,6 +29,7 @@ struct CommandRule {
   Wait BeforeAck{};
   Wait AfterAck{};
   Wait AfterAckOfOtherModule{};  // while the controller passes the block on
+  bool MayBeMissing = false;     // from some models, which refuse the command: drNotSupported
 };
 
 // The block's type fixes the length of the data, and the command's type its direction.
@@ -72,8 +73,8 @@ constexpr ReadCommand<ModulePage>           kReadModulePage      {{.Code = 58, .
 constexpr WriteCommand<ModulePage>          kWriteModulePage     {{.Code = 59, .Address = GuardedModule, .AfterAck = 100ms}};
 constexpr ReadCommand<ModuleBlock>          kReadModuleBlock     {{.Code = 60, .Address = Module, .Attempts = 5, .Pause = 10ms}};
 constexpr WriteCommand<ModuleBlock>         kWriteModuleBlock    {{.Code = 61, .Address = Module}};
-constexpr ReadCommand<ExtendedBlock>        kReadExtendedBlock   {{.Code = 64}};
-constexpr WriteCommand<ExtendedBlock>       kWriteExtendedBlock  {{.Code = 65}};
+constexpr ReadCommand<ExtendedBlock>        kReadExtendedBlock   {{.Code = 64, .MayBeMissing = true}};
+constexpr WriteCommand<ExtendedBlock>       kWriteExtendedBlock  {{.Code = 65, .MayBeMissing = true}};
 constexpr ReadCommand<AddonLive>            kReadAddonLive       {{.Code = 66, .AfterAck = 10ms}};
 constexpr ReadCommand<AddonInfo>            kReadAddonInfo       {{.Code = 68, .Address = Module}};
 constexpr WriteCommand<LockValueBlock>      kLock                {{.Code = 82, .Address = Module}};

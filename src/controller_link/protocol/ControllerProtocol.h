@@ -12,7 +12,8 @@ class ControllerProtocol : public CommandChannel {
   // Reads a table in small pieces, for a line that can't carry it whole.
   DeviceResult ReadTableRows(ModuleSlot column, TableImage& image);
   DeviceResult ReadAddonInfo(AddonInfo& info);
-  // A block whose checksum is wrong comes back as the defaults.
+  // A block whose checksum is wrong comes back as the defaults. A model without the block answers
+  // drNotSupported.
   DeviceResult ReadExtendedBlock(ExtendedBlock& block);
   DeviceResult WriteExtendedBlock(ExtendedBlock block);
 

@@ -140,7 +140,9 @@ DeviceResult MapReset::ResetTables(int module) {
 
 DeviceResult MapReset::FlagSeveralMaps() {
   ExtendedBlock block;
-  if (FMemory.Protocol.ReadExtendedBlock(block) != drOk) return drOk;  // not every model has one
+  const DeviceResult read = FMemory.Protocol.ReadExtendedBlock(block);
+  if (read == drNotSupported) return drOk;  // a model without the block has nowhere to flag it
+  if (read != drOk) return read;
   const bool several = FMapCount > 1;
   if (block.HasBits(ExtendedBlock::kFlags, ExtendedBlock::kSeveralMaps) == several) return drOk;
   block.SetBits(ExtendedBlock::kFlags, ExtendedBlock::kSeveralMaps, several);
