@@ -110,6 +110,41 @@ TEST(TableTransfer, TheControllersLimitsHoldOverTheTablesOwn) {
   }
 }
 
+// Every row is a break point, so that a table holds the whole image.
+TEST(TableTransfer, ARoundTripChangesNothingOrOnlyTheFirstTime) {
+  const struct {
+    int ScaleWord;
+    int Offset;
+    bool Exact;  // whole values tell every byte apart
+  } cases[] = {{20, 100, true},  {19, 100, true}, {10, 90, true},   {13, 100, true},
+               {21, 100, false}, {40, 60, false}, {333, 127, false}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.ScaleWord);
+    ConnectedBench bench({}, [&](SimulatedMemory& memory) {
+      auto& descriptor = memory.TableDescriptors[0];
+      descriptor[1] = 1;
+      descriptor[2] = 254;
+      SetWord(descriptor, 4, row.ScaleWord);
+      SetWord(descriptor, 6, row.Offset);
+      std::fill_n(descriptor.begin() + 8, 10, 0xFF);
+      std::minstd_rand random(row.ScaleWord);
+      for (std::uint8_t& byte : memory.Tables[0]) byte = 1 + random() % 254;
+    });
+    const auto roundTrip = [&] {
+      ZTTable table(1);
+      EXPECT_EQ(bench.Link.ReadTable(0, table), drOk);
+      EXPECT_EQ(bench.Link.WriteTable(0, table), drOk);
+      return bench.GetMemory();
+    };
+    const SimulatedMemory original = bench.GetMemory();
+    const SimulatedMemory first = roundTrip();
+    if (row.Exact) {
+      EXPECT_TRUE(first == original);
+    }
+    EXPECT_TRUE(roundTrip() == first);
+  }
+}
+
 TEST(TableTransfer, ATableWithoutColumnsIsNeutralAndComesBackWithTheUsualOnes) {
   ConnectedBench bench({}, [](SimulatedMemory& memory) { memory.Tables[0].fill(7); });
   ZTTable table(1);

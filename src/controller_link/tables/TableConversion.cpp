@@ -57,7 +57,7 @@ DeviceResult ImageToTable(const TableImage& image, const TableDescriptor& descri
       const float value = SampleAt(table.GetRpmPoints()[column], speeds, [&](int row) {
         return ByteToValue(image.Get(TableImage::GetCell(row, point)), descriptor);
       });
-      table.SetValue(point, column, Truncate(value));
+      table.SetValue(point, column, RoundToInt(value));
     }
   }
   return drOk;

@@ -11,6 +11,8 @@
 DeviceResult TableToImage(const ZTTable& table, const TableDescriptor& descriptor, int rpmStep,
                           TableImage& image);
 
-// Fills the cells at the break points that the table already has.
+// Fills the cells at the break points that the table already has. Values are rounded, as the bytes
+// are when written, so that writing back what was read changes nothing where whole values can tell
+// the bytes apart, and nothing after the first time where they can't.
 DeviceResult ImageToTable(const TableImage& image, const TableDescriptor& descriptor, int rpmStep,
                           ZTTable& table);
