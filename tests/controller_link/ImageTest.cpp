@@ -224,6 +224,13 @@ TEST(Channels, HaveTheirValues) {
       {1, raw(1000), 100},
       {1, raw(0), kInfinity},
       {1, [](Memory& m) { SetWord(m.Calibration, 16, 100); }, kInfinity},
+      {1,
+       [](Memory& m) {
+         m.Calibration[26] = 90;  // the last point, whose reading is that of 90 %
+         SetWord(m.Calibration, 16, 820);
+         SetWord(m.Status, 0, 820);
+       },
+       90},
       {241, raw(50), 50},
       {2, live(2, 573), 573},
       {2, live(2, 572), -kInfinity},

@@ -121,9 +121,69 @@ TEST(Settings, CalibrationSpreadsTheSensorsRangeOverThePoints) {
   std::pair<std::int16_t, std::uint16_t> ends;
   EXPECT_EQ(bench.Link.GetThrottleCalibration(ends.first, ends.second), drOk);
   EXPECT_THAT(ends, Pair(200, 1210));
+  // The interface gives the open end as a signed word.
+  EXPECT_EQ(bench.Link.SetThrottleCalibration(65535, 0), drOk);
+  EXPECT_EQ(bench.Link.GetThrottleCalibration(ends.first, ends.second), drOk);
+  EXPECT_THAT(ends, Pair(-1, 0));
+  const auto calibration = bench.GetMemory().Calibration;
+  EXPECT_EQ(bench.Link.SetThrottleCalibration(ends.first, ends.second), drOk);
+  EXPECT_EQ(bench.GetMemory().Calibration, calibration);
   bench.Controller.SetPowered(false);
   bench.Link.Update();
   EXPECT_EQ(bench.Link.GetThrottleCalibration(ends.first, ends.second), drNotConfigured);
+}
+
+// A map's throttle points are the percentages at which the calibration gives the sensor's readings.
+TEST(Settings, WritingAMapAgainLeavesTheCalibrationAsTheFirstTime) {
+  const struct {
+    std::uint16_t Open;
+    std::uint16_t Closed;
+  } sensors[] = {{900, 100}, {905, 100}, {137, 1020}};
+  for (const auto& sensor : sensors) {
+    SCOPED_TRACE(sensor.Open);
+    ConnectedBench bench;
+    ASSERT_EQ(bench.Link.SetThrottleCalibration(sensor.Open, sensor.Closed), drOk);
+    ZTMap map;
+    ZTTable& table = *map.AddTable(1);
+    table.SetThrottlePoints({0, 3, 6, 12, 25, 45, 65, 80, 90});
+    table.InsertRpmColumn(1000);
+    ASSERT_EQ(bench.Link.WriteMap(0, map), drOk);
+    const SimulatedMemory first = bench.GetMemory();
+    EXPECT_THAT(std::vector(&first.Calibration[18], &first.Calibration[27]),
+                ElementsAre(0, 3, 6, 12, 25, 45, 65, 80, 90));
+    for (int again = 0; again < 3; ++again) ASSERT_EQ(bench.Link.WriteMap(0, map), drOk);
+    EXPECT_EQ(bench.GetMemory().Calibration, first.Calibration);
+    if (sensor.Open != 900) continue;
+
+    std::vector<int> rawValues;
+    for (int i = 0; i < 9; ++i) rawValues.push_back(GetWord(first.Calibration, 2 * i));
+    EXPECT_THAT(rawValues, ElementsAre(100, 124, 148, 196, 300, 460, 620, 740, 820));
+    std::pair<std::int16_t, std::uint16_t> ends;
+    EXPECT_EQ(bench.Link.GetThrottleCalibration(ends.first, ends.second), drOk);
+    EXPECT_THAT(ends, Pair(900, 100));
+    ASSERT_EQ(bench.Link.SetThrottleCalibration(ends.first, ends.second), drOk);
+    EXPECT_EQ(bench.GetMemory().Calibration, first.Calibration);
+  }
+}
+
+TEST(Settings, ThrottlePointsOutOfOrderOrRangeAreRefused) {
+  ConnectedBench bench;
+  const SimulatedMemory before = bench.GetMemory();
+  const std::vector<int> refused[] = {{0, 300},
+                                      {-1},
+                                      {0, 5, 3},
+                                      {0, 2, 5, 10, 20, 40, 60, 80, 80},
+                                      {0, 2, 5, 10, 20, 40, 60, 80, 101}};
+  for (const std::vector<int>& points : refused) {
+    SCOPED_TRACE(PrintToString(points));
+    EXPECT_EQ(bench.Link.SetThrottlePoints(points), drOutOfRange);
+    if (points.size() < 9) continue;
+    ZTMap map;
+    map.AddTable(1)->SetThrottlePoints(points);
+    EXPECT_EQ(bench.Link.WriteMap(0, map), drOutOfRange);
+  }
+  EXPECT_THAT(bench.TakeFrames(), IsEmpty());
+  EXPECT_TRUE(bench.GetMemory() == before);
 }
 
 TEST(Settings, InputValuesAreStoredInHalvesAndNeverWrap) {

@@ -28,8 +28,8 @@ int CountTablesInUse(const DeviceImage& image, int type) {
 
 double ComputeThrottle(const DeviceImage& image) {
   const int raw = image.Status.Get(StatusBlock::kRawThrottle);
-  const int closed = image.Calibration.Get(ThrottleCalibration::kClosed);
-  const int open = image.Calibration.Get(ThrottleCalibration::kOpen);
+  const double closed = image.Calibration.GetRawAt(0);
+  const double open = image.Calibration.GetRawAt(100);
   if (raw == 0 || closed == open) return kUnreadable;
   return std::clamp(100.0 * (raw - closed) / (open - closed), 0.0, 100.0);
 }

@@ -5,9 +5,24 @@
 #include <algorithm>
 #include <numeric>
 
+#include "common/Numbers.h"
+
 std::vector<int> ThrottleCalibration::GetThrottlePoints() const {
   const auto first = Bytes.begin() + kPercentages.Offset;
   return {first, first + kThrottlePointCount};
+}
+
+double ThrottleCalibration::GetRawAt(double percent) const {
+  const auto line = [this, percent](int from, int to) {
+    return Interpolate(percent, Get(kPercentages[from]), Get(kPercentages[to]),
+                       Get(kRawValues[from]), Get(kRawValues[to]));
+  };
+  for (int point = 0; point + 1 < kThrottlePointCount; ++point) {
+    const int lower = Get(kPercentages[point]);
+    const int upper = Get(kPercentages[point + 1]);
+    if (lower < upper && lower <= percent && percent <= upper) return line(point, point + 1);
+  }
+  return line(0, kThrottlePointCount - 1);
 }
 
 AnsiString ModulePage::GetSerialNumber() const {

@@ -89,11 +89,12 @@ struct ModuleInfo : MemoryBlock<ModuleInfo, 40> {
 
 struct ThrottleCalibration : MemoryBlock<ThrottleCalibration, 28> {
   static constexpr Word kRawValues{0};  // one for each throttle point
-  static constexpr Word kClosed = kRawValues[0];
-  static constexpr Word kOpen = kRawValues[kThrottlePointCount - 1];
   static constexpr Byte kPercentages{18};
 
   std::vector<int> GetThrottlePoints() const;
+  // The sensor's reading at a percentage, as the points give it: between two of them on the line
+  // that joins them, and beyond the first or the last on the line through those two.
+  double GetRawAt(double percent) const;
 };
 
 // Fixes the fuel in the low-throttle, low-RPM corner of every fuel table.

@@ -1,6 +1,7 @@
 #include "controller_link/settings/ControllerSettings.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "common/Numbers.h"
 #include "common/Rounding.h"
@@ -18,6 +19,8 @@ int EncodePercent(float percent) {
   // Dividing last keeps a product that should be whole from falling just short of it.
   return Truncate(kZeroPercentWord - bounded * kZeroPercentWord / 100);
 }
+
+int ToRawValue(double reading) { return std::clamp(AddHalfAndTruncate(reading), 0, UINT16_MAX); }
 
 // A value below the byte's range stops at its end. Wrapping round would turn -128 into +128.
 int BiasSigned(int value) { return std::clamp(value + kSignedSettingBias, 0, 255); }
@@ -107,37 +110,57 @@ DeviceResult ControllerSettings::SetSettingsPair(int first, int second) {
 }
 
 DeviceResult ControllerSettings::GetThrottleCalibration(std::int16_t& open, std::uint16_t& closed) {
-  if (DeviceResult failure = FMemory.EnsureConfiguration()) return failure;
-  if (!FImage.Configured) return drNotConfigured;
-  open = static_cast<std::int16_t>(FImage.Calibration.Get(ThrottleCalibration::kOpen));
-  closed = FImage.Calibration.Get(ThrottleCalibration::kClosed);
+  if (DeviceResult failure = EnsureCalibration()) return failure;
+  // The interface has a signed word for the open end: 65535 reads as -1, and goes back as it was.
+  open = static_cast<std::int16_t>(ToRawValue(FImage.Calibration.GetRawAt(100)));
+  closed = static_cast<std::uint16_t>(ToRawValue(FImage.Calibration.GetRawAt(0)));
   return drOk;
 }
 
 DeviceResult ControllerSettings::SetThrottleCalibration(std::uint16_t open, std::uint16_t closed) {
   if (DeviceResult failure = FMemory.EnsureConfiguration()) return failure;
-  return StoreCalibration(FImage.Calibration, open, closed);
-}
-
-DeviceResult ControllerSettings::SetThrottlePoints(std::span<const int> percentages) {
-  std::int16_t open = 0;
-  std::uint16_t closed = 0;
-  if (DeviceResult failure = GetThrottleCalibration(open, closed)) return failure;
   ThrottleCalibration calibration = FImage.Calibration;
-  for (int point = 0; point < kThrottlePointCount && point < std::ssize(percentages); ++point) {
-    calibration.Set(ThrottleCalibration::kPercentages[point], percentages[point]);
-  }
-  return StoreCalibration(calibration, static_cast<std::uint16_t>(open), closed);
-}
-
-DeviceResult ControllerSettings::StoreCalibration(ThrottleCalibration calibration, int open,
-                                                  int closed) {
   for (int point = 0; point < kThrottlePointCount; ++point) {
     const int percent = calibration.Get(ThrottleCalibration::kPercentages[point]);
     calibration.Set(ThrottleCalibration::kRawValues[point],
                     AddHalfAndTruncate(percent * (open - closed) / 100.0 + closed));
   }
   return FMemory.StoreCalibration(calibration);
+}
+
+// Each point's reading comes from the calibration as it stands, so that the same points give the
+// same readings however often they are written.
+DeviceResult ControllerSettings::SetThrottlePoints(std::span<const int> percentages) {
+  if (DeviceResult failure = CheckThrottlePoints(percentages)) return failure;
+  const std::vector<int> points = MergeThrottlePoints(percentages);
+  ThrottleCalibration calibration = FImage.Calibration;
+  for (int point = 0; point < kThrottlePointCount; ++point) {
+    calibration.Set(ThrottleCalibration::kPercentages[point], points[point]);
+    calibration.Set(ThrottleCalibration::kRawValues[point],
+                    ToRawValue(FImage.Calibration.GetRawAt(points[point])));
+  }
+  return FMemory.StoreCalibration(calibration);
+}
+
+DeviceResult ControllerSettings::CheckThrottlePoints(std::span<const int> percentages) {
+  if (DeviceResult failure = EnsureCalibration()) return failure;
+  const std::vector<int> points = MergeThrottlePoints(percentages);
+  const bool inRange =
+      std::ranges::all_of(points, [](int point) { return point >= 0 && point <= 100; });
+  const bool rising = std::ranges::adjacent_find(points, std::greater_equal()) == points.end();
+  return inRange && rising ? drOk : drOutOfRange;
+}
+
+DeviceResult ControllerSettings::EnsureCalibration() {
+  if (DeviceResult failure = FMemory.EnsureConfiguration()) return failure;
+  return FImage.Configured ? drOk : drNotConfigured;
+}
+
+// The points that are given replace the first of the calibration's own.
+std::vector<int> ControllerSettings::MergeThrottlePoints(std::span<const int> percentages) const {
+  std::vector<int> points = FImage.Calibration.GetThrottlePoints();
+  std::copy_n(percentages.begin(), std::min(percentages.size(), points.size()), points.begin());
+  return points;
 }
 
 DeviceResult ControllerSettings::StoreInputValues() {

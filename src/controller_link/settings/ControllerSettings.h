@@ -18,16 +18,20 @@ class ControllerSettings {
   DeviceResult SetPercentSetting(float percent, int byteSetting, int signedSetting);
   DeviceResult SetSettingsPair(int first, int second);
 
+  // The sensor's readings at 0 and 100 %, which the points need not include.
   DeviceResult GetThrottleCalibration(std::int16_t& open, std::uint16_t& closed);
   DeviceResult SetThrottleCalibration(std::uint16_t open, std::uint16_t closed);
-  // Takes up to nine percentages, and keeps the two ends of the sensor's range.
+  // Takes up to nine percentages, and keeps the sensor's readings where they were.
   DeviceResult SetThrottlePoints(std::span<const int> percentages);
+  // Points from 0 to 100 that rise, together with the calibration's own that they leave.
+  DeviceResult CheckThrottlePoints(std::span<const int> percentages);
 
   DeviceResult StoreInputValues();
 
  private:
   DeviceResult SetModuleAuxFeature(int module, bool on);
-  DeviceResult StoreCalibration(ThrottleCalibration calibration, int open, int closed);
+  DeviceResult EnsureCalibration();
+  std::vector<int> MergeThrottlePoints(std::span<const int> percentages) const;
   DeviceResult StoreInputValue(ModuleSlot input, float value);
 
   ControllerMemory& FMemory;

@@ -8,6 +8,10 @@ using namespace std::chrono_literals;
 
 DeviceResult MapWriter::WriteMap(int number, ZTMap& map) {
   if (DeviceResult failure = FTables.CheckMap(number)) return failure;
+  const std::optional<MapPlan> plan = PlanMap(map, FImage);
+  if (!plan) return drMapMismatch;
+  if (DeviceResult failure = CheckTables(map, *plan)) return failure;
+
   const bool wantsNotice = FImage.GetModelCode() == 108 || FImage.GetModelCode() == 125;
   if (wantsNotice) {
     if (DeviceResult failure = FMemory.FetchSettings()) return failure;
@@ -15,7 +19,7 @@ DeviceResult MapWriter::WriteMap(int number, ZTMap& map) {
   const bool givesNotice = wantsNotice && !FImage.Settings[0].HasFeature(Feature::MapWriting);
 
   DeviceResult result = givesNotice ? FMemory.StoreFeature(Feature::MapWriting, true) : drOk;
-  if (result == drOk) result = WriteContents(number, map);
+  if (result == drOk) result = WriteContents(number, map, *plan);
   map.Number = static_cast<std::uint8_t>(number);
   if (givesNotice) {
     Sleep(10ms);
@@ -24,12 +28,8 @@ DeviceResult MapWriter::WriteMap(int number, ZTMap& map) {
   return result;
 }
 
-DeviceResult MapWriter::WriteContents(int number, const ZTMap& map) {
-  const std::optional<MapPlan> plan = PlanMap(map, FImage);
-  if (!plan) return drMapMismatch;
-  if (DeviceResult failure = CheckTables(*plan)) return failure;
-
-  DeviceResult result = WriteTables(number, *plan);
+DeviceResult MapWriter::WriteContents(int number, const ZTMap& map, const MapPlan& plan) {
+  DeviceResult result = WriteTables(number, plan);
   if (result == drOk) result = MapNotes(FMemory).Write(number, map.Notes);
   // Should this read fail, the next operation that needs the image repeats it.
   if (FImage.DataMode != map.Layout) FMemory.ReadConfiguration();
@@ -37,13 +37,15 @@ DeviceResult MapWriter::WriteContents(int number, const ZTMap& map) {
   return ControllerSettings(FMemory).SetThrottlePoints(map.GetTables()[0]->GetThrottlePoints());
 }
 
-DeviceResult MapWriter::CheckTables(const MapPlan& plan) const {
+// The throttle points of the first table become the controller's.
+DeviceResult MapWriter::CheckTables(const ZTMap& map, const MapPlan& plan) {
   for (const ModulePlan& module : plan.Modules) {
     for (const TablePlacement& placement : module.Columns) {
       if (DeviceResult failure = FTables.CheckTable(*placement.Table)) return failure;
     }
   }
-  return drOk;
+  if (map.GetTables().empty()) return drOk;
+  return ControllerSettings(FMemory).CheckThrottlePoints(map.GetTables()[0]->GetThrottlePoints());
 }
 
 DeviceResult MapWriter::WriteTables(int number, const MapPlan& plan) {

@@ -9,7 +9,7 @@ class MapWriter {
   explicit MapWriter(ControllerMemory& memory)
       : FMemory(memory), FImage(memory.Image), FTables(memory) {}
 
-  // A map that is refused changes no table. A failure on the way leaves those written so far.
+  // A map that is refused is not begun. A failure on the way leaves the tables written so far.
   DeviceResult WriteMap(int number, ZTMap& map);
 
  private:
@@ -19,8 +19,8 @@ class MapWriter {
     std::chrono::milliseconds AfterClearing;
   };
 
-  DeviceResult WriteContents(int number, const ZTMap& map);
-  DeviceResult CheckTables(const MapPlan& plan) const;
+  DeviceResult CheckTables(const ZTMap& map, const MapPlan& plan);
+  DeviceResult WriteContents(int number, const ZTMap& map, const MapPlan& plan);
   DeviceResult WriteTables(int number, const MapPlan& plan);
   DeviceResult WriteColumn(ModuleSlot column, int position, const TablePlacement& placement,
                            const Pacing& pacing);
