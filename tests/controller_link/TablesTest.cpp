@@ -182,26 +182,62 @@ TEST(TableTransfer, ATableGoesBackToWhereItCameFrom) {
   EXPECT_TRUE(bench.GetMemory() == expected);
 }
 
-TEST(TableTransfer, InAMapOfAnotherLayoutATableIsNotTakenForOneOfAnotherType) {
+// Module 0 has one fuel table in each map, module 1 two.
+TEST(TableTransfer, ASingleTableIsNumberedAsInItsMap) {
+  ConnectedBench bench({.MapCount = 2, .InputTypes = {{1}, {1, 1}}, .TablePerInput = true},
+                       [](SimulatedMemory& memory) {
+                         for (int slot = 0; slot < 32; ++slot) memory.Tables[slot].fill(100 + slot);
+                       });
+  ZTMap map;
+  ASSERT_EQ(bench.Link.ReadMap(0, map), drOk);
+  ASSERT_THAT(map.GetTables(1), SizeIs(3));
+  for (int instance = 0; instance < 3; ++instance) {
+    SCOPED_TRACE(instance);
+    ZTTable single(static_cast<std::uint16_t>(1 | instance << 8));
+    ASSERT_EQ(bench.Link.ReadTable(0, single), drOk);
+    EXPECT_EQ(GetCells(single), GetCells(*map.GetTables(1)[instance]));
+    EXPECT_EQ(single.Type, map.GetTables(1)[instance]->Type);
+  }
+
+  SimulatedMemory expected = bench.GetMemory();
+  ZTTable& third = *map.GetTables(1)[2];
+  third.Fill(-7);
+  ASSERT_EQ(bench.Link.WriteTable(0, third), drOk);
+  expected.Tables[9].fill(93);  // module 1, column 1
+  EXPECT_TRUE(bench.GetMemory() == expected);
+
+  ZTTable fourth(0x0301);
+  EXPECT_EQ(bench.Link.ReadTable(0, fourth), drOutOfRange);
+}
+
+// Where the first map has its trim table, this one has its second fuel table.
+TEST(TableTransfer, ATableIsLookedForAmongItsMapsTablesOfItsType) {
   ConnectedBench bench({.MapCount = 2, .InputTypes = {{1, 1, 2}}});
   ZTMap separate = MakeMap({1, 1, 2}), fuelOnly = MakeMap({1});
-  ZTTable trim(2);
   ASSERT_EQ(bench.Link.WriteMap(1, separate), drOk);
+  ZTTable trim(2);
+  ASSERT_EQ(bench.Link.ReadTable(1, trim), drOk);
+  EXPECT_EQ(GetCells(trim), GetCells(*separate.GetTables(2)[0]));
+  SimulatedMemory expected = bench.GetMemory();
+  trim.Fill(4);
+  ASSERT_EQ(bench.Link.WriteTable(1, trim), drOk);
+  expected.Tables[6].fill(104);
+  EXPECT_TRUE(bench.GetMemory() == expected);
+
+  // Now the map has no trim table, and the column that held one is empty.
+  ASSERT_EQ(bench.Link.WriteMap(1, fuelOnly), drOk);
+  const SimulatedMemory before = bench.GetMemory();
   bench.ForgetTraffic();
-  // Where the first map has its trim table, this one has its second fuel table.
   EXPECT_EQ(bench.Link.ReadTable(1, trim), drOutOfRange);
   EXPECT_EQ(bench.Link.WriteTable(1, trim), drOutOfRange);
   EXPECT_THAT(bench.TakeFrames(), IsEmpty());
-
-  ASSERT_EQ(bench.Link.WriteMap(1, fuelOnly), drOk);
-  EXPECT_EQ(bench.Link.WriteTable(1, trim), drOk);  // an empty column may be filled
-  EXPECT_EQ(bench.GetMemory().TableDescriptors[5][0], 2);
+  EXPECT_TRUE(bench.GetMemory() == before);
 }
 
 TEST(TableTransfer, RefusalsSendNothing) {
   ConnectedBench bench({.MapCount = 2});
   Zentrac3Usb& link = bench.Link;
-  ZTTable fuel(1), trim(2), inOtherMap(0x0101), misshapen(1), foreign(1);
+  ZTTable fuel(1), trim(2), inOtherMap(0x0101), misshapen(1), foreign(1), untyped, unknown(8);
   misshapen.SetThrottlePoints({0, 100});
   foreign.Lock = {0xA5A5, 10, 3000};
   EXPECT_EQ(link.ReadTable(2, fuel), drBadMap);
@@ -214,6 +250,11 @@ TEST(TableTransfer, RefusalsSendNothing) {
   EXPECT_EQ(link.WriteTableAt(0, 8, fuel), drOutOfRange);
   EXPECT_EQ(link.WriteTable(0, misshapen), drBadLength);
   EXPECT_EQ(link.WriteTable(0, foreign), drLockMismatch);
+  for (ZTTable* table : {&untyped, &unknown}) {
+    EXPECT_EQ(link.ReadTable(0, *table), drOutOfRange);
+    EXPECT_EQ(link.WriteTable(0, *table), drOutOfRange);
+    EXPECT_EQ(link.WriteTableAt(0, 1, *table), drOutOfRange);
+  }
   EXPECT_THAT(bench.TakeFrames(), IsEmpty());
 
   const std::pair<LinkBench::Preparation, DeviceResult> controllers[] = {

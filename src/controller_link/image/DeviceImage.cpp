@@ -32,6 +32,15 @@ std::vector<ModuleSlot> DeviceImage::GetMapColumns(int module, int map) const {
   return columns;
 }
 
+std::vector<ModuleSlot> DeviceImage::GetMapColumns(int map) const {
+  std::vector<ModuleSlot> columns;
+  for (const int module : GetPresentModules()) {
+    const std::vector<ModuleSlot> ofModule = GetMapColumns(module, map);
+    columns.insert(columns.end(), ofModule.begin(), ofModule.end());
+  }
+  return columns;
+}
+
 std::vector<int> DeviceImage::GetPresentModules() const {
   std::vector<int> modules;
   for (int module = 0; module < kModuleCount; ++module) {

@@ -35,6 +35,8 @@ struct DeviceImage {
   int GetColumnsPerMap() const;
   // Those of the map's columns on a module that exist.
   std::vector<ModuleSlot> GetMapColumns(int module, int map) const;
+  // On every present module, in order. A map's tables of a type are numbered in this order.
+  std::vector<ModuleSlot> GetMapColumns(int map) const;
 
   // By the input map of module 0.
   bool HasInput(ModuleSlot input) const { return ModuleInfos[0].HasInput(input); }

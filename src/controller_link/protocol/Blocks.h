@@ -10,6 +10,8 @@ constexpr int kModuleCount = 4;  // the controller itself is module 0
 constexpr int kSlotCount = 8;    // each module has this many inputs, and as many table columns
 constexpr int kTypeCount = 8;    // of inputs and of tables, where type 0 means none
 
+constexpr bool IsTableType(int type) { return type > 0 && type < kTypeCount; }
+
 constexpr int kThrottlePointCount = 9;
 constexpr int kFirstRpm = 500;  // RPM point p is this plus p steps
 constexpr int kDefaultRpmStep = 250;

@@ -37,10 +37,8 @@ DeviceResult MapReader::ReadMap(int number, ZTMap& map) {
   map.RpmStep = FImage.RpmStep;
 
   DeviceResult result = drOk;
-  for (const int module : FImage.GetPresentModules()) {
-    for (const ModuleSlot column : FImage.GetMapColumns(module, number)) {
-      KeepFirstFailure(result, ReadColumn(column, map));
-    }
+  for (const ModuleSlot column : FImage.GetMapColumns(number)) {
+    KeepFirstFailure(result, ReadColumn(column, map));
   }
   SupplyTrimTable(map, earlierTrim);
   NumberInstances(map);

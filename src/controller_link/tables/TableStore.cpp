@@ -74,29 +74,20 @@ DeviceResult TableStore::CheckColumn(ModuleSlot column) {
 
 DeviceResult TableStore::CheckTable(const ZTTable& table) const {
   if (DeviceResult failure = CheckTableAgainstLock(table, FImage)) return failure;
+  if (!IsTableType(table.GetBaseType())) return drOutOfRange;
   return table.GetRowCount() == kThrottlePointCount ? drOk : drBadLength;
 }
 
-// Instances are counted over the columns of all maps.
-std::optional<ModuleSlot> TableStore::FindInstance(const ZTTable& table) const {
+// Instances are counted among the map's own columns, as a map that is read numbers them, so that
+// a table goes back to where it came from and never into another map.
+std::optional<ModuleSlot> TableStore::FindColumn(int map, const ZTTable& table) const {
+  if (!IsTableType(table.GetBaseType())) return std::nullopt;
   int toSkip = table.GetInstance();
-  for (const ModuleSlot column : GetAllSlots()) {
+  for (const ModuleSlot column : FImage.GetMapColumns(map)) {
     const int type = FImage.Tables[column].Get(TableDescriptor::kType);
     if (type == table.GetBaseType() && toSkip-- == 0) return column;
   }
   return std::nullopt;
-}
-
-// A table has the same place in every map as in the first. Where that would lead into another map,
-// or to a table of another type, there is no such table.
-std::optional<ModuleSlot> TableStore::FindColumn(int map, const ZTTable& table) const {
-  const std::optional<ModuleSlot> first = FindInstance(table);
-  if (!first || first->Index >= FImage.GetColumnsPerMap()) return std::nullopt;
-
-  const ModuleSlot column{first->Module, first->Index + FImage.GetColumnsPerMap() * map};
-  const int type = FImage.Tables[column].Get(TableDescriptor::kType);
-  if (type != 0 && type != table.GetBaseType()) return std::nullopt;
-  return column;
 }
 
 DeviceResult TableStore::ReadImage(ModuleSlot column, TableImage& image) {

@@ -24,7 +24,6 @@ class TableStore {
  private:
   DeviceResult CheckUnlocked();
   DeviceResult CheckColumn(ModuleSlot column);
-  std::optional<ModuleSlot> FindInstance(const ZTTable& table) const;
   std::optional<ModuleSlot> FindColumn(int map, const ZTTable& table) const;
   DeviceResult ReadImage(ModuleSlot column, TableImage& image);
   TableDescriptor Describe(const ZTTable& table, TableDescriptor descriptor) const;

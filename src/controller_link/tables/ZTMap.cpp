@@ -2,7 +2,7 @@
 
 ZTTable* ZTMap::AddTable(std::uint16_t type) {
   const int baseType = type & 0xFF;
-  if (baseType == 0 || baseType >= kTypeCount) return nullptr;
+  if (!IsTableType(baseType)) return nullptr;
   ZTTable* table = FOwned.emplace_back(std::make_unique<ZTTable>(type)).get();
   FLists[baseType].push_back(table);
   RebuildAllTables();
