@@ -145,6 +145,52 @@ TEST(TableTransfer, ARoundTripChangesNothingOrOnlyTheFirstTime) {
   }
 }
 
+TEST(TableTransfer, ValuesTheControllerCannotHoldAreRefused) {
+  const auto with = [](auto change) {
+    ZTTable table = MakeTable(1, {{1000, 10}});
+    change(table);
+    return table;
+  };
+  const ZTTable refused[] = {
+      with([](ZTTable& t) { t.Maximum = NAN; }),
+      with([](ZTTable& t) { t.Minimum = NAN; }),
+      with([](ZTTable& t) { t.Minimum = kInfinity; }),
+      with([](ZTTable& t) { t.Maximum = -kInfinity; }),
+      with([](ZTTable& t) { t.Scale = 0.01F; }),
+      with([](ZTTable& t) { t.Scale = -1; }),
+      with([](ZTTable& t) { t.Scale = NAN; }),
+      with([](ZTTable& t) { t.Scale = 5000; }),
+      with([](ZTTable& t) { t.Scale = kInfinity; }),
+      with([](ZTTable& t) { t.Offset = NAN; }),
+      with([](ZTTable& t) { t.Offset = 40000; }),
+  };
+  ConnectedBench bench;
+  const SimulatedMemory before = bench.GetMemory();
+  for (const ZTTable& original : refused) {
+    ZTTable table = original;
+    EXPECT_EQ(bench.Link.WriteTable(0, table), drOutOfRange);
+    ZTMap map;
+    map.AddTable(1)->Assign(table);
+    EXPECT_EQ(bench.Link.WriteMap(0, map), drOutOfRange);
+  }
+  EXPECT_THAT(bench.TakeFrames(), IsEmpty());
+  EXPECT_TRUE(bench.GetMemory() == before);
+
+  // No limits at all, and the smallest scale there is.
+  ZTTable unlimited = with([](ZTTable& t) {
+    t.Minimum = -kInfinity;
+    t.Maximum = kInfinity;
+    t.Scale = 0.05F;
+    t.Fill(3000);
+  });
+  ASSERT_EQ(bench.Link.WriteTable(0, unlimited), drOk);
+  SimulatedMemory expected = before;
+  expected.Tables[0].fill(250);
+  expected.TableDescriptors[0] = {1, 1, 254, 0, 1, 0, 100};
+  expected.TableDescriptors[0][17] = 0x04;  // the break point at 1000 RPM
+  EXPECT_TRUE(bench.GetMemory() == expected);
+}
+
 TEST(TableTransfer, ATableWithoutColumnsIsNeutralAndComesBackWithTheUsualOnes) {
   ConnectedBench bench({}, [](SimulatedMemory& memory) { memory.Tables[0].fill(7); });
   ZTTable table(1);

@@ -1,7 +1,8 @@
 #include "controller_link/tables/TableStore.h"
 
-#include <algorithm>
+#include <climits>
 
+#include "common/Numbers.h"
 #include "common/Rounding.h"
 #include "controller_link/image/Conversions.h"
 #include "controller_link/tables/LockedCorner.h"
@@ -9,6 +10,24 @@
 #include "platform/core/Clock.h"
 
 using namespace commands;
+
+namespace {
+
+constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+
+// The descriptor's words for a table's scale and offset. Nothing where a word can't hold the value,
+// or where a scale word of 0 would store every value as the offset.
+std::optional<int> EncodeScale(float scale) {
+  const int word = ValidFloat(scale) ? AddHalfAndTruncate(scale * 20.0) : 0;
+  return word >= 1 && word <= UINT16_MAX ? std::optional(word) : std::nullopt;
+}
+
+std::optional<int> EncodeOffset(float offset) {
+  const int word = ValidFloat(offset) ? Truncate(offset) : INT_MAX;
+  return word >= INT16_MIN && word <= INT16_MAX ? std::optional(word) : std::nullopt;
+}
+
+}  // namespace
 
 DeviceResult TableStore::WriteTable(int map, ZTTable& table) {
   if (DeviceResult failure = CheckMap(map)) return failure;
@@ -74,8 +93,15 @@ DeviceResult TableStore::CheckColumn(ModuleSlot column) {
 
 DeviceResult TableStore::CheckTable(const ZTTable& table) const {
   if (DeviceResult failure = CheckTableAgainstLock(table, FImage)) return failure;
-  if (!IsTableType(table.GetBaseType())) return drOutOfRange;
+  if (!IsTableType(table.GetBaseType()) || !CanStoreValues(table)) return drOutOfRange;
   return table.GetRowCount() == kThrottlePointCount ? drOk : drBadLength;
+}
+
+// An infinite limit on its own side is none. The controller's own limits replace the table's.
+bool TableStore::CanStoreValues(const ZTTable& table) const {
+  if (!EncodeScale(table.Scale) || !EncodeOffset(table.Offset)) return false;
+  if (FImage.ModulePages[0].GetLimits(table.GetBaseType())) return true;
+  return table.Minimum < kNoLimit && table.Maximum > -kNoLimit;
 }
 
 // Instances are counted among the map's own columns, as a map that is read numbers them, so that
@@ -98,10 +124,8 @@ DeviceResult TableStore::ReadImage(ModuleSlot column, TableImage& image) {
 
 TableDescriptor TableStore::Describe(const ZTTable& table, TableDescriptor descriptor) const {
   descriptor.Set(TableDescriptor::kType, table.GetBaseType());
-  descriptor.Set(TableDescriptor::kScaleWord,
-                 std::clamp(AddHalfAndTruncate(table.Scale * 20.0), 0, UINT16_MAX));
-  descriptor.Set(TableDescriptor::kOffset,
-                 std::clamp(Truncate(table.Offset), INT16_MIN, INT16_MAX));
+  descriptor.Set(TableDescriptor::kScaleWord, EncodeScale(table.Scale).value_or(0));
+  descriptor.Set(TableDescriptor::kOffset, EncodeOffset(table.Offset).value_or(0));
   descriptor.Set(TableDescriptor::kMinimumByte, ValueToByte(table.Minimum, descriptor));
   descriptor.Set(TableDescriptor::kMaximumByte, ValueToByte(table.Maximum, descriptor));
   descriptor.Set(TableDescriptor::kTypeSpecific, 0);

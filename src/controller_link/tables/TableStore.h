@@ -18,12 +18,14 @@ class TableStore {
 
   // Whether the map's tables can be used now. Reads the configuration if need be.
   DeviceResult CheckMap(int map);
-  // Whether the table is fit to be written.
+  // Whether the table is fit to be written: of a type, in nine rows, and with a scale, an offset
+  // and limits that the controller can hold. Lock conditions come first.
   DeviceResult CheckTable(const ZTTable& table) const;
 
  private:
   DeviceResult CheckUnlocked();
   DeviceResult CheckColumn(ModuleSlot column);
+  bool CanStoreValues(const ZTTable& table) const;
   std::optional<ModuleSlot> FindColumn(int map, const ZTTable& table) const;
   DeviceResult ReadImage(ModuleSlot column, TableImage& image);
   TableDescriptor Describe(const ZTTable& table, TableDescriptor descriptor) const;
