@@ -7,6 +7,12 @@ using namespace testing;
 
 namespace {
 
+std::vector<int> GetRawValues(const SimulatedMemory& memory) {
+  std::vector<int> values;
+  for (int i = 0; i < 9; ++i) values.push_back(GetWord(memory.Calibration, 2 * i));
+  return values;
+}
+
 TEST(Settings, SelectingAMap) {
   ConnectedBench bench({.MapCount = 2});
   EXPECT_EQ(bench.Link.SelectMap(2), drBadMap);
@@ -108,11 +114,7 @@ TEST(Settings, TheAuxFeatureReachesTheModulesWithATrimInput) {
 
 TEST(Settings, CalibrationSpreadsTheSensorsRangeOverThePoints) {
   ConnectedBench bench;
-  const auto rawValues = [&] {
-    std::vector<int> values;
-    for (int i = 0; i < 9; ++i) values.push_back(GetWord(bench.GetMemory().Calibration, 2 * i));
-    return values;
-  };
+  const auto rawValues = [&] { return GetRawValues(bench.GetMemory()); };
   EXPECT_EQ(bench.Link.SetThrottleCalibration(200, 1210), drOk);  // a sensor that falls
   EXPECT_THAT(rawValues(), ElementsAre(1210, 1190, 1160, 1109, 1008, 806, 604, 402, 200));
   EXPECT_EQ(bench.Link.SetThrottlePoints(std::array{0, 1}), drOk);
@@ -155,15 +157,28 @@ TEST(Settings, WritingAMapAgainLeavesTheCalibrationAsTheFirstTime) {
     EXPECT_EQ(bench.GetMemory().Calibration, first.Calibration);
     if (sensor.Open != 900) continue;
 
-    std::vector<int> rawValues;
-    for (int i = 0; i < 9; ++i) rawValues.push_back(GetWord(first.Calibration, 2 * i));
-    EXPECT_THAT(rawValues, ElementsAre(100, 124, 148, 196, 300, 460, 620, 740, 820));
+    EXPECT_THAT(GetRawValues(first), ElementsAre(100, 124, 148, 196, 300, 460, 620, 740, 820));
     std::pair<std::int16_t, std::uint16_t> ends;
     EXPECT_EQ(bench.Link.GetThrottleCalibration(ends.first, ends.second), drOk);
     EXPECT_THAT(ends, Pair(900, 100));
     ASSERT_EQ(bench.Link.SetThrottleCalibration(ends.first, ends.second), drOk);
     EXPECT_EQ(bench.GetMemory().Calibration, first.Calibration);
   }
+}
+
+// Percentages that were never set give no range, and the first and last readings are the ends.
+TEST(Settings, PointsWithoutARangeKeepTheSensorsEnds) {
+  ConnectedBench bench({},
+                       [](SimulatedMemory& memory) { std::fill_n(&memory.Calibration[18], 9, 0); });
+  std::pair<std::int16_t, std::uint16_t> ends;
+  EXPECT_EQ(bench.Link.GetThrottleCalibration(ends.first, ends.second), drOk);
+  EXPECT_THAT(ends, Pair(900, 100));
+
+  ZTMap map;
+  map.AddTable(1)->InsertRpmColumn(1000);
+  ASSERT_EQ(bench.Link.WriteMap(0, map), drOk);
+  EXPECT_THAT(GetRawValues(bench.GetMemory()),
+              ElementsAre(100, 116, 140, 180, 260, 420, 580, 740, 900));
 }
 
 TEST(Settings, ThrottlePointsOutOfOrderOrRangeAreRefused) {

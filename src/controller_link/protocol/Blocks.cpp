@@ -22,7 +22,12 @@ double ThrottleCalibration::GetRawAt(double percent) const {
     const int upper = Get(kPercentages[point + 1]);
     if (lower < upper && lower <= percent && percent <= upper) return line(point, point + 1);
   }
-  return line(0, kThrottlePointCount - 1);
+  constexpr int last = kThrottlePointCount - 1;
+  // Percentages that were never set give no range: the first point is closed, the last fully open.
+  if (Get(kPercentages[0]) == Get(kPercentages[last])) {
+    return Interpolate(percent, 0, 100, Get(kRawValues[0]), Get(kRawValues[last]));
+  }
+  return line(0, last);
 }
 
 AnsiString ModulePage::GetSerialNumber() const {

@@ -95,7 +95,8 @@ struct ThrottleCalibration : MemoryBlock<ThrottleCalibration, 28> {
 
   std::vector<int> GetThrottlePoints() const;
   // The sensor's reading at a percentage, as the points give it: between two of them on the line
-  // that joins them, and beyond the first or the last on the line through those two.
+  // that joins them, and beyond the first or the last on the line through those two. Where the
+  // first and the last are alike, the first reading is that of 0 % and the last that of 100 %.
   double GetRawAt(double percent) const;
 };
 
