@@ -166,6 +166,30 @@ TEST(Settings, WritingAMapAgainLeavesTheCalibrationAsTheFirstTime) {
   }
 }
 
+// Points that don't reach from 0 to 100 put the ends beyond the readings, which are whole numbers.
+TEST(Settings, TheSensorsEndsReadBackAsTheyWereWritten) {
+  const std::vector<int> pointSets[] = {{0, 3, 6, 12, 25, 45, 65, 80, 90},
+                                        {10, 20, 30, 40, 50, 60, 70, 80, 90},
+                                        {30, 40, 45, 50, 55, 60, 65, 70, 75}};
+  const std::pair<std::uint16_t, std::uint16_t> sensors[] = {
+      {905, 100}, {1000, 3}, {137, 1020}, {65535, 0}, {0, 65535}, {40000, 39990}};
+  for (const std::vector<int>& points : pointSets) {
+    ConnectedBench bench;
+    ASSERT_EQ(bench.Link.SetThrottlePoints(points), drOk);
+    for (const auto& [open, closed] : sensors) {
+      SCOPED_TRACE(PrintToString(std::tuple(points, open, closed)));
+      ASSERT_EQ(bench.Link.SetThrottleCalibration(open, closed), drOk);
+      const SimulatedMemory written = bench.GetMemory();
+      std::pair<std::int16_t, std::uint16_t> ends;
+      ASSERT_EQ(bench.Link.GetThrottleCalibration(ends.first, ends.second), drOk);
+      EXPECT_EQ(static_cast<std::uint16_t>(ends.first), open);
+      EXPECT_EQ(ends.second, closed);
+      ASSERT_EQ(bench.Link.SetThrottleCalibration(ends.first, ends.second), drOk);
+      EXPECT_EQ(bench.GetMemory().Calibration, written.Calibration);
+    }
+  }
+}
+
 // Percentages that were never set give no range, and the first and last readings are the ends.
 TEST(Settings, PointsWithoutARangeKeepTheSensorsEnds) {
   ConnectedBench bench({},

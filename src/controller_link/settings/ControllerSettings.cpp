@@ -1,6 +1,8 @@
 #include "controller_link/settings/ControllerSettings.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <functional>
 
 #include "common/Numbers.h"
@@ -21,6 +23,43 @@ int EncodePercent(float percent) {
 }
 
 int ToRawValue(double reading) { return std::clamp(AddHalfAndTruncate(reading), 0, UINT16_MAX); }
+
+// Each point's reading, from the sensor's readings at 0 and 100 %.
+ThrottleCalibration SpreadRange(ThrottleCalibration calibration, int open, int closed) {
+  for (int point = 0; point < kThrottlePointCount; ++point) {
+    const int percent = calibration.Get(ThrottleCalibration::kPercentages[point]);
+    calibration.Set(ThrottleCalibration::kRawValues[point],
+                    AddHalfAndTruncate(percent * (open - closed) / 100.0 + closed));
+  }
+  return calibration;
+}
+
+// Where the points don't reach 0 or 100 %, the readings there are found beyond them, and their
+// rounding can miss the ends that were written by more than one. Ends near them that give the
+// stored readings back are taken instead, so that writing back what was read changes nothing.
+std::pair<int, int> FindEnds(const ThrottleCalibration& calibration) {
+  const int open = ToRawValue(calibration.GetRawAt(100));
+  const int closed = ToRawValue(calibration.GetRawAt(0));
+  const int span =
+      std::abs(calibration.Get(ThrottleCalibration::kPercentages[0]) -
+               calibration.Get(ThrottleCalibration::kPercentages[kThrottlePointCount - 1]));
+  const int reach = 1 + 100 / std::max(span, 1);
+  std::pair<int, int> found{open, closed};
+  int nearest = INT_MAX;
+  const auto lowest = [reach](int end) { return std::max(end - reach, 0); };
+  const auto highest = [reach](int end) { return std::min(end + reach, UINT16_MAX); };
+  for (int openNear = lowest(open); openNear <= highest(open); ++openNear) {
+    for (int closedNear = lowest(closed); closedNear <= highest(closed); ++closedNear) {
+      const int distance = std::abs(openNear - open) + std::abs(closedNear - closed);
+      if (distance >= nearest || SpreadRange(calibration, openNear, closedNear) != calibration) {
+        continue;
+      }
+      found = {openNear, closedNear};
+      nearest = distance;
+    }
+  }
+  return found;
+}
 
 // A value below the byte's range stops at its end. Wrapping round would turn -128 into +128.
 int BiasSigned(int value) { return std::clamp(value + kSignedSettingBias, 0, 255); }
@@ -111,21 +150,16 @@ DeviceResult ControllerSettings::SetSettingsPair(int first, int second) {
 
 DeviceResult ControllerSettings::GetThrottleCalibration(std::int16_t& open, std::uint16_t& closed) {
   if (DeviceResult failure = EnsureCalibration()) return failure;
+  const auto [openEnd, closedEnd] = FindEnds(FImage.Calibration);
   // The interface has a signed word for the open end: 65535 reads as -1, and goes back as it was.
-  open = static_cast<std::int16_t>(ToRawValue(FImage.Calibration.GetRawAt(100)));
-  closed = static_cast<std::uint16_t>(ToRawValue(FImage.Calibration.GetRawAt(0)));
+  open = static_cast<std::int16_t>(openEnd);
+  closed = static_cast<std::uint16_t>(closedEnd);
   return drOk;
 }
 
 DeviceResult ControllerSettings::SetThrottleCalibration(std::uint16_t open, std::uint16_t closed) {
   if (DeviceResult failure = FMemory.EnsureConfiguration()) return failure;
-  ThrottleCalibration calibration = FImage.Calibration;
-  for (int point = 0; point < kThrottlePointCount; ++point) {
-    const int percent = calibration.Get(ThrottleCalibration::kPercentages[point]);
-    calibration.Set(ThrottleCalibration::kRawValues[point],
-                    AddHalfAndTruncate(percent * (open - closed) / 100.0 + closed));
-  }
-  return FMemory.StoreCalibration(calibration);
+  return FMemory.StoreCalibration(SpreadRange(FImage.Calibration, open, closed));
 }
 
 // Each point's reading comes from the calibration as it stands, so that the same points give the

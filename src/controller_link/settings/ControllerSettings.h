@@ -18,7 +18,8 @@ class ControllerSettings {
   DeviceResult SetPercentSetting(float percent, int byteSetting, int signedSetting);
   DeviceResult SetSettingsPair(int first, int second);
 
-  // The sensor's readings at 0 and 100 %, which the points need not include.
+  // The sensor's readings at 0 and 100 %, which the points need not include: the ends that give
+  // the stored readings back, where such lie near them.
   DeviceResult GetThrottleCalibration(std::int16_t& open, std::uint16_t& closed);
   DeviceResult SetThrottleCalibration(std::uint16_t open, std::uint16_t closed);
   // Takes up to nine percentages, and keeps the sensor's readings where they were.
