@@ -113,11 +113,7 @@ TEST(Configuration, CorrectsWhatCertainModelsMustHaveAndNothingElse) {
 
 // The page goes back as the controller sent it, not as the image shows it.
 TEST(Configuration, TheCorrectionOfAModel118KeepsLimitsWhoseChecksumIsWrong) {
-  LinkBench bench({.ModelCode = 118}, [](SimulatedMemory& memory) {
-    SetWord(memory.ModulePages[0], 76, -300);
-    SetWord(memory.ModulePages[0], 106, 200);
-    SetWord(memory.ModulePages[0], 108, 0x0064);
-  });
+  LinkBench bench({.ModelCode = 118}, [](SimulatedMemory& memory) { SetLimits(memory, 0x0064); });
   SimulatedMemory expected = bench.GetMemory();
   auto& page = expected.ModulePages[0];
   page[36] = page[38] = 1;
@@ -131,6 +127,16 @@ TEST(Configuration, TheCorrectionOfAModel118KeepsLimitsWhoseChecksumIsWrong) {
   EXPECT_THAT(std::vector(image.Bytes.begin() + 76, image.Bytes.begin() + 110), Each(0));
   EXPECT_EQ(image.Get(ModulePage::kModel118Second), 41);
   EXPECT_FALSE(image.GetLimits(0).has_value());
+}
+
+// The image shows them set aside, as the controller still holds them.
+TEST(Configuration, AfterARefusedCorrectionAWriteBackKeepsLimitsWhoseChecksumIsWrong) {
+  LinkBench bench({.ModelCode = 118}, [](SimulatedMemory& memory) { SetLimits(memory, 0x0064); });
+  bench.Controller.AddFault({.Kind = FaultKind::WriteRefused, .Command = 59, .Count = 1});
+  ASSERT_EQ(bench.Link.Connect(bench.Path), drOk);
+  const SimulatedMemory expected = bench.GetMemory();
+  EXPECT_EQ(bench.Link.WriteModulePage(0, bench.Link.GetImage().ModulePages[0]), drOk);
+  EXPECT_TRUE(bench.GetMemory() == expected);
 }
 
 // Even one that lost only its acknowledgement, after which the image may be wrong.

@@ -13,6 +13,14 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 inline constexpr auto& GetWord = SimulatedMemory::GetWord;
 inline constexpr auto& SetWord = SimulatedMemory::SetWord;
 
+// Value limits in module page 0: -30 for tables of type 0 and 20 for type 7. The right checksum is
+// 0x0063.
+inline void SetLimits(SimulatedMemory& memory, int checksum) {
+  SetWord(memory.ModulePages[0], 76, -300);
+  SetWord(memory.ModulePages[0], 106, 200);
+  SetWord(memory.ModulePages[0], 108, checksum);
+}
+
 // The controller's engine stands still, so that its memory changes only when the link writes.
 class LinkBench {
  public:

@@ -389,9 +389,7 @@ TEST(RawBlocks, LimitsWithAWrongChecksumReadAsZerosAndAreKeptByAWriteBack) {
     ConnectedBench bench({}, [&](SimulatedMemory& memory) {
       memory.ModulePages[0][75] = 9;
       memory.ModulePages[0][110] = memory.ModulePages[0][111] = 0xFF;  // no lock record
-      SetWord(memory.ModulePages[0], 76, -300);
-      SetWord(memory.ModulePages[0], 106, 200);
-      SetWord(memory.ModulePages[0], 108, checksum);
+      SetLimits(memory, checksum);
     });
     Zentrac3Usb& link = bench.Link;
     auto stored = bench.GetMemory().ModulePages[0];
@@ -410,6 +408,24 @@ TEST(RawBlocks, LimitsWithAWrongChecksumReadAsZerosAndAreKeptByAWriteBack) {
     page.Set(ModulePage::kLimitsChecksum, 0xFFFF);
     EXPECT_EQ(link.WriteModulePage(0, page), drOk);
     EXPECT_EQ(bench.GetMemory().ModulePages[0], page.Bytes);
+  }
+}
+
+// A write that fails tells nothing new of what the controller holds.
+TEST(RawBlocks, LimitsWithAWrongChecksumAreKeptByAWriteThatIsTriedAgain) {
+  for (const FaultKind fault : {FaultKind::MissingAck, FaultKind::WriteRefused,
+                                FaultKind::WrongEcho, FaultKind::ShortAnswer}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    ConnectedBench bench({}, [](SimulatedMemory& memory) { SetLimits(memory, 0x0064); });
+    Zentrac3Usb& link = bench.Link;
+    auto expected = bench.GetMemory().ModulePages[0];
+    ModulePage page;
+    ASSERT_EQ(link.ReadModulePage(0, page), drOk);
+    page.Bytes[0] = expected[0] = 'Z';
+    bench.Controller.AddFault({.Kind = fault, .Command = 59, .Count = 1});
+    EXPECT_NE(link.WriteModulePage(0, page), drOk);
+    EXPECT_EQ(link.WriteModulePage(0, page), drOk);
+    EXPECT_EQ(bench.GetMemory().ModulePages[0], expected);
   }
 }
 

@@ -116,8 +116,9 @@ DeviceResult ControllerMemory::StoreModulePage(int module, const ModulePage& pag
   ModulePage& cached = Image.ModulePages[module];
   const DeviceResult result = Protocol.Store(kWriteModulePage, module, sent, cached);
   cached.DiscardLimitsIfCorrupt();  // as a read would show them
-  // After a failure the controller may hold either page.
-  FHeldPages[module] = result == drOk ? std::optional(sent) : std::nullopt;
+  // A failure tells nothing new of what the controller holds: the image still shows the page from
+  // before, and the held limits go with that one.
+  if (result == drOk) FHeldPages[module] = sent;
   return DoubtImageOnFailure(result);
 }
 
