@@ -139,6 +139,46 @@ TEST(Configuration, AfterARefusedCorrectionAWriteBackKeepsLimitsWhoseChecksumIsW
   EXPECT_TRUE(bench.GetMemory() == expected);
 }
 
+// As a real controller may, where the build carries other page guards than the controller's own.
+// Only the correction is owed; what was read stays in use.
+TEST(Configuration, ACorrectionThatIsAlwaysRefusedCostsOneMoreWriteAndNothingElse) {
+  for (const std::uint8_t command : {59, 57}) {
+    SCOPED_TRACE(+command);
+    LinkBench bench({.ModelCode = 118});
+    bench.Controller.AddFault({.Kind = FaultKind::WriteRefused, .Command = command});
+    // The correction that is not refused is made.
+    SimulatedMemory expected = bench.GetMemory();
+    if (command == 59) expected.Settings[0][16] = 0x80;
+    auto& page = expected.ModulePages[0];
+    if (command == 57) page[36] = page[38] = 1, page[52] = page[54] = 41;
+    ASSERT_EQ(bench.Link.Connect(bench.Path), drOk);
+    EXPECT_TRUE(bench.Link.IsConfigured());
+    int first = 0, second = 0, third = 0;
+    EXPECT_EQ(bench.Link.GetStatusValues(first, second, third), drOk);
+
+    const std::vector<int> ordinary{32, 54, 34};
+    std::vector<int> retried{32, 54};
+    retried.insert(retried.end(), command == 57 ? 4 : 1, command);
+    retried.push_back(34);
+    for (const std::vector<int>& poll : {retried, ordinary, ordinary}) {
+      bench.ForgetTraffic();
+      EXPECT_EQ(bench.Link.Update(), drOk);
+      EXPECT_EQ(bench.TakeCommands(), poll);
+    }
+    EXPECT_TRUE(bench.GetMemory() == expected);
+    const DeviceImage image = bench.Link.GetImage();
+    EXPECT_TRUE(image.Valid);
+    EXPECT_EQ(image.ModulePages[0].Bytes, expected.ModulePages[0]);
+    EXPECT_EQ(image.Settings[0].Bytes, expected.Settings[0]);
+    EXPECT_EQ(GetChannelIds(bench.Link), std::vector({1, 2, 3, 4}));
+    EXPECT_EQ(bench.Link.GetStatusValues(first, second, third), drOk);
+
+    bench.ForgetTraffic();
+    ASSERT_EQ(bench.Link.Connect(bench.Path), drOk);
+    EXPECT_THAT(bench.TakeCommands(), Contains(command));
+  }
+}
+
 // Even one that lost only its acknowledgement, after which the image may be wrong.
 TEST(Configuration, ACorrectionThatFailsIsTriedAgainAtTheNextPoll) {
   const struct {
@@ -154,11 +194,11 @@ TEST(Configuration, ACorrectionThatFailsIsTriedAgainAtTheNextPoll) {
       bench.Controller.AddFault({.Kind = fault, .Command = row.Command, .Count = attempts});
       ASSERT_EQ(bench.Link.Connect(bench.Path), drOk);
       EXPECT_TRUE(bench.Link.IsConfigured());
-      EXPECT_FALSE(bench.Link.GetImage().Valid);
+      EXPECT_TRUE(bench.Link.GetImage().Valid);
 
       bench.ForgetTraffic();
       EXPECT_EQ(bench.Link.Update(), drOk);
-      EXPECT_THAT(bench.TakeCommands(), Contains(58));
+      EXPECT_THAT(bench.TakeCommands(), AllOf(Contains(row.Command), Not(Contains(58))));
       const DeviceImage image = bench.Link.GetImage();
       const SimulatedMemory memory = bench.GetMemory();
       EXPECT_TRUE(image.Valid);

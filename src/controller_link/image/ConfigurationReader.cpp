@@ -73,8 +73,12 @@ DeviceResult ConfigurationReader::ReadTableDescriptors() {
   return drOk;
 }
 
-// A correction that fails doesn't fail the read, but has the next poll read everything again and
-// so try it again. Limits that the image has set aside go back as they came.
+void ConfigurationReader::Correct() {
+  CorrectModulePage();
+  CorrectFeatures();
+}
+
+// Limits that the image has set aside go back as they came.
 void ConfigurationReader::CorrectModulePage() {
   if (FImage.GetModelCode() != 118) return;
   ModulePage page = FImage.ModulePages[0];
@@ -82,13 +86,20 @@ void ConfigurationReader::CorrectModulePage() {
     page.Set(ModulePage::kModel118First[index], 1);
     page.Set(ModulePage::kModel118Second[index], 41);
   }
-  if (page != FImage.ModulePages[0]) FMemory.StoreModulePage(0, page);
+  if (page != FImage.ModulePages[0]) Owe(FMemory.StoreCorrection(page));
 }
 
 void ConfigurationReader::CorrectFeatures() {
   const auto require = [this](Feature feature, bool on) {
-    if (FImage.Settings[0].HasFeature(feature) != on) FMemory.StoreFeature(feature, on);
+    if (FImage.Settings[0].HasFeature(feature) == on) return;
+    SettingsPage page = FImage.Settings[0];
+    page.SetFeature(feature, on);
+    Owe(FMemory.StoreCorrection(page));
   };
   if (FImage.GetModelCode() == 108) require(Feature::MapWriting, false);
   if (FImage.GetModelCode() == 118) require(Feature::Model118, true);
+}
+
+void ConfigurationReader::Owe(DeviceResult result) {
+  if (result != drOk) FCorrectionOwed = true;
 }

@@ -8,8 +8,12 @@ class ConfigurationReader {
  public:
   explicit ConfigurationReader(ControllerMemory& memory) : FMemory(memory), FImage(memory.Image) {}
 
-  // After a failure, what was read before it stays in the image.
+  // After a failure, what was read before it stays in the image. A correction that fails doesn't
+  // fail the read, and is owed.
   DeviceResult Read();
+  // Makes the corrections of the read that the image shows are still wanted.
+  void Correct();
+  bool IsCorrectionOwed() const { return FCorrectionOwed; }
 
  private:
   DeviceResult ReadStatus();
@@ -20,6 +24,9 @@ class ConfigurationReader {
   void CorrectModulePage();
   void CorrectFeatures();
 
+  void Owe(DeviceResult result);
+
   ControllerMemory& FMemory;
   DeviceImage& FImage;
+  bool FCorrectionOwed = false;
 };

@@ -1,17 +1,19 @@
 #include "controller_link/image/ControllerMemory.h"
 
 #include <set>
+#include <utility>
 
 #include "controller_link/image/ConfigurationReader.h"
 
 using namespace commands;
 
 DeviceResult ControllerMemory::ReadConfiguration() {
-  Image.Valid = true;  // until a correction that the reader writes fails
-  const DeviceResult result = ConfigurationReader(*this).Read();
+  ConfigurationReader reader(*this);
+  const DeviceResult result = reader.Read();
   Image.Configured = result == drOk;
-  Image.Valid = Image.Valid && result == drOk;
+  Image.Valid = result == drOk;
   Image.ConfigurationRead = true;
+  FCorrectionDue = reader.IsCorrectionOwed();
   if (result == drOk) State.Channels.Rebuild(Image);
   return result;
 }
@@ -26,6 +28,7 @@ DeviceResult ControllerMemory::ReadLiveData() {
   } else if (DeviceResult failure = SpotCheckAnInput()) {
     return failure;
   }
+  if (Image.Valid) RetryOwedCorrection();
   if (DeviceResult failure = EnsureConfiguration()) return failure;
   if (DeviceResult failure = FetchLiveInputs()) return failure;
   return Image.HasAddon ? Protocol.Fetch(kReadAddonLive, {}, Image.AddonValues) : drOk;
@@ -45,6 +48,11 @@ DeviceResult ControllerMemory::SpotCheckAnInput() {
     break;
   }
   return drOk;
+}
+
+// Only once: a controller that refuses it may do so for good, and is of use all the same.
+void ControllerMemory::RetryOwedCorrection() {
+  if (std::exchange(FCorrectionDue, false)) ConfigurationReader(*this).Correct();
 }
 
 // Where the inputs of a type share one table, the first of them stands for all.
@@ -73,6 +81,10 @@ DeviceResult ControllerMemory::FetchSettings() {
 
 DeviceResult ControllerMemory::StoreSettings(const SettingsPage& page) {
   return DoubtImageOnFailure(Protocol.Store(kWriteSettingsPage, 0, page, Image.Settings[0]));
+}
+
+DeviceResult ControllerMemory::StoreCorrection(const SettingsPage& page) {
+  return Protocol.Store(kWriteSettingsPage, 0, page, Image.Settings[0]);
 }
 
 DeviceResult ControllerMemory::ChangeSettings(const std::function<void(SettingsPage&)>& change) {
@@ -109,6 +121,10 @@ DeviceResult ControllerMemory::FetchModulePage(int module, ModulePage& page) {
 
 DeviceResult ControllerMemory::StoreModulePage(int module, const ModulePage& page) {
   if (module >= kModuleCount) return drOutOfRange;
+  return DoubtImageOnFailure(SendModulePage(module, page));
+}
+
+DeviceResult ControllerMemory::SendModulePage(int module, const ModulePage& page) {
   ModulePage sent = page;
   const std::optional<ModulePage>& held = FHeldPages[module];
   if (held && !held->HasSoundLimits() && page.AreLimitsSetAside()) sent.CopyLimitsFrom(*held);
@@ -119,12 +135,13 @@ DeviceResult ControllerMemory::StoreModulePage(int module, const ModulePage& pag
   // A failure tells nothing new of what the controller holds: the image still shows the page from
   // before, and the held limits go with that one.
   if (result == drOk) FHeldPages[module] = sent;
-  return DoubtImageOnFailure(result);
+  return result;
 }
 
 void ControllerMemory::ForgetConnection() {
   Image.ForgetConnection();
   FHeldPages = {};
+  FCorrectionDue = false;
 }
 
 DeviceResult ControllerMemory::FetchModuleInfo(int module) {

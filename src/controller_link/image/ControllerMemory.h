@@ -12,7 +12,8 @@ class ControllerMemory {
   ControllerMemory(ComDevice& device, ControllerState& state)
       : Protocol(device), State(state), Image(state.GetDraft()) {}
 
-  // Reads everything that seldom changes, and rebuilds the channel list.
+  // Reads everything that seldom changes, and rebuilds the channel list. A correction that the
+  // controller refuses then is tried once more at the next poll, and after that at the next read.
   DeviceResult ReadConfiguration();
   // Does so only when the image is out of date.
   DeviceResult EnsureConfiguration() { return Image.Valid ? drOk : ReadConfiguration(); }
@@ -33,6 +34,10 @@ class ControllerMemory {
   // Limits that are set aside, as a read gives them, go back as the controller sent them: a host
   // that reads a page and writes it back keeps them.
   DeviceResult StoreModulePage(int module, const ModulePage& page);
+  // For a page 0 that the link puts right by itself. A failure leaves the image as it was read,
+  // since all the write may have changed is what it was to put right, and that is tried again.
+  DeviceResult StoreCorrection(const ModulePage& page) { return SendModulePage(0, page); }
+  DeviceResult StoreCorrection(const SettingsPage& page);
   DeviceResult FetchModuleInfo(int module);
   DeviceResult FetchModuleBlock(int module);
   DeviceResult StoreModuleBlock(int module, const ModuleBlock& block);
@@ -50,10 +55,13 @@ class ControllerMemory {
 
  private:
   DeviceResult DoubtImageOnFailure(DeviceResult result);
+  DeviceResult SendModulePage(int module, const ModulePage& page);
   DeviceResult SpotCheckAnInput();
+  void RetryOwedCorrection();
   DeviceResult FetchLiveInputs();
 
   std::minstd_rand FRandom;
+  bool FCorrectionDue = false;
   // Each module page as the controller last sent or accepted it, limits and all.
   std::array<std::optional<ModulePage>, kModuleCount> FHeldPages;
 };
