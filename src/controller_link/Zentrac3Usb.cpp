@@ -246,12 +246,12 @@ DeviceResult Zentrac3Usb::StoreInputValues() {
 }
 
 DeviceResult Zentrac3Usb::Lock(const AnsiString& password) {
-  const std::optional<std::string> bytes = ToCodePage(password);
+  const std::optional<std::string> bytes = ToControllerText(password);
   return bytes ? LockDevice(0, ComputeLockValue(*bytes)) : drOutOfRange;
 }
 
 DeviceResult Zentrac3Usb::Unlock(const AnsiString& password) {
-  const std::optional<std::string> bytes = ToCodePage(password);
+  const std::optional<std::string> bytes = ToControllerText(password);
   return bytes ? UnlockDevice(0, ComputeLockValue(*bytes)) : drOutOfRange;
 }
 

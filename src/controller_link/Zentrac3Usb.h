@@ -76,7 +76,8 @@ class Zentrac3Usb final : public Zentrac, public HIDDevice {
   DeviceResult StoreInputValues() override;
   DeviceResult SetLightBar(int) override { return drOk; }  // this model has none
 
-  // A password that the controller's code page can't spell is refused with drOutOfRange.
+  // A password that the controller's code page can't spell, or one with a NUL, is refused with
+  // drOutOfRange.
   DeviceResult Lock(const AnsiString& password) override;
   DeviceResult Unlock(const AnsiString& password) override;
   // For a host that holds the value of a password itself.

@@ -299,6 +299,30 @@ TEST(Notes, TravelInTheControllersCodePage) {
   EXPECT_TRUE(bench.GetMemory() == before);
 }
 
+// A NUL would end the note there, and take every character of a password out of its lock value.
+TEST(Text, WithANulIsRefusedBeforeAnythingIsSent) {
+  ConnectedBench bench({.MapCount = 3});
+  Zentrac3Usb& link = bench.Link;
+  ASSERT_EQ(link.Lock("pw"), drOk);
+  ASSERT_EQ(link.Update(), drOk);
+  const SimulatedMemory before = bench.GetMemory();
+  bench.ForgetTraffic();
+  using namespace std::string_literals;
+  for (const AnsiString& text : {"ab\0cd"s, "pw\0"s, "\0"s, "\0pw"s}) {
+    SCOPED_TRACE(text.size());
+    EXPECT_EQ(link.WriteMapNotes(1, text), drOutOfRange);
+    EXPECT_EQ(link.Unlock(text), drOutOfRange);
+  }
+  EXPECT_THAT(bench.TakeFrames(), IsEmpty());
+  EXPECT_TRUE(bench.GetMemory() == before);
+
+  ASSERT_EQ(link.Unlock("pw"), drOk);
+  ASSERT_EQ(link.Update(), drOk);
+  bench.ForgetTraffic();
+  EXPECT_EQ(link.Lock("pw\0"s), drOutOfRange);
+  EXPECT_THAT(bench.TakeFrames(), IsEmpty());
+}
+
 // The expected values were worked out apart from this code, with integers of unlimited size.
 TEST(Password, ItsValueFollowsTheSharedFormula) {
   const LockConstants constants{0x9E3779B1, 0xC2B2AE35, 0x1235};

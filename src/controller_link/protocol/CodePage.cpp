@@ -71,6 +71,11 @@ std::optional<std::string> ToCodePage(std::string_view text) {
   return bytes;
 }
 
+std::optional<std::string> ToControllerText(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos) return std::nullopt;
+  return ToCodePage(text);
+}
+
 AnsiString FromCodePage(std::string_view bytes) {
   AnsiString text;
   for (const char byte : bytes) AppendUtf8(text, GetCharacter(static_cast<std::uint8_t>(byte)));

@@ -17,7 +17,7 @@ DeviceResult MapNotes::Read(int map, AnsiString& text) {
 
 DeviceResult MapNotes::Write(int map, const AnsiString& text) {
   if (map >= FMemory.Image.GetMapCount()) return drBadMap;
-  const std::optional<std::string> bytes = ToCodePage(text);
+  const std::optional<std::string> bytes = ToControllerText(text);
   if (!bytes) return drOutOfRange;
   NotesBlock block;
   if (DeviceResult failure = FMemory.Protocol.Read(kReadNotesToChange, {}, block)) return failure;

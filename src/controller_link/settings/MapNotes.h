@@ -8,8 +8,8 @@ class MapNotes {
   explicit MapNotes(ControllerMemory& memory) : FMemory(memory) {}
 
   DeviceResult Read(int map, AnsiString& text);
-  // Drops what doesn't fit the map's part. A character that the controller's code page lacks is
-  // refused with drOutOfRange, and nothing is written.
+  // Drops what doesn't fit the map's part. A character that the controller's code page lacks, or a
+  // NUL, is refused with drOutOfRange, and nothing is written.
   DeviceResult Write(int map, const AnsiString& text);
 
  private:
