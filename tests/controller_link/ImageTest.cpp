@@ -76,6 +76,17 @@ TEST(Configuration, AnswersQuestionsAboutTheController) {
   EXPECT_EQ(link.GetStatusWord(), 0);
 }
 
+// Its text is in the controller's code page, and is padded by characters.
+TEST(Configuration, TheSerialNumberIsReadInTheControllersCodePage) {
+  ConnectedBench bench({.InputTypes = {{1}, {2}}}, [](SimulatedMemory& memory) {
+    memory.ModulePages[0] = {'N', 0xB0, '1', 0x80, 0, 'x', 3, 0, 2, 0, 0, 0, 0, 0, 140};
+    memory.ModulePages[1] = {0xC9, 0x9D, 'Z', 'z', '0', '9', 0x39, 0x30, 1};
+  });
+  const AnsiString degree = "\xC2\xB0", euro = "\xE2\x82\xAC";
+  EXPECT_EQ(bench.Link.GetSerialNumber(0), "  N" + degree + "1" + euro + "200003");
+  EXPECT_EQ(bench.Link.GetSerialNumber(1), "\xC3\x89\xC2\x9DZz09112345");
+}
+
 TEST(Configuration, NeedsALockRecordThatIsPresentOrBlank) {
   for (const int marker : {0, 0xFFFF, 0xA5A5, 0x1234}) {
     LinkBench bench({},

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "common/Numbers.h"
+#include "controller_link/protocol/CodePage.h"
 
 std::vector<int> ThrottleCalibration::GetThrottlePoints() const {
   const auto first = Bytes.begin() + kPercentages.Offset;
@@ -31,10 +32,10 @@ double ThrottleCalibration::GetRawAt(double percent) const {
 }
 
 AnsiString ModulePage::GetSerialNumber() const {
-  const AnsiString text(Bytes.begin(), std::find(Bytes.begin(), Bytes.begin() + 6, 0));
-  if (text.empty()) return {};
-  // Padded by bytes, as they need not be valid text.
-  return AnsiString(6 - text.size(), ' ') + text +
+  const std::string bytes(Bytes.begin(), std::find(Bytes.begin(), Bytes.begin() + 6, 0));
+  if (bytes.empty()) return {};
+  // Padded by the code page's bytes, which are its characters.
+  return AnsiString(6 - bytes.size(), ' ') + FromCodePage(bytes) +
          fmt::format("{}{:05}", Get(kSerialDigit), Get(kSerialNumber));
 }
 
