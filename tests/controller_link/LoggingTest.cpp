@@ -232,6 +232,43 @@ TEST(Logging, EndsWhenAskedEvenWhileItWaitsForItsTurn) {
   EXPECT_FALSE(link.IsOpen());
 }
 
+// As above, with a third thread that waits for a turn meanwhile: the logging thread, asked to stop,
+// must not let that one go first, since it waits for the handler, which waits for the thread.
+TEST(Logging, EndsWhenAskedEvenWhileAnotherThreadWaitsForATurn) {
+  const std::pair<const char*, std::function<void(Zentrac3Usb&)>> others[] = {
+      {"SetSurgefeed", [](Zentrac3Usb& link) { link.SetSurgefeed(true); }},
+      {"ReadByte",
+       [](Zentrac3Usb& link) {
+         std::uint8_t byte = 0;
+         link.ReadByte(byte);
+       }},
+  };
+  const std::pair<const char*, std::function<void(Zentrac3Usb&)>> stops[] = {
+      {"StopLogging", [](Zentrac3Usb& link) { link.StopLogging(); }},
+      {"Disconnect", [](Zentrac3Usb& link) { link.Disconnect(); }},
+  };
+  for (const auto& [otherName, other] : others) {
+    for (const auto& [stopName, stop] : stops) {
+      SCOPED_TRACE(Message() << otherName << ", " << stopName);
+      ConnectedBench bench;
+      Zentrac3Usb& link = bench.Link;
+      std::jthread otherThread;
+      bool handled = false;
+      const FirmwareProgress progress = [&](int, int) {
+        if (std::exchange(handled, true)) return;
+        ASSERT_EQ(link.StartLogging(), drOk);
+        otherThread = std::jthread([&] { other(link); });
+        std::this_thread::sleep_for(50ms);  // for both threads to be waiting
+        stop(link);
+        EXPECT_FALSE(link.IsLogging());
+      };
+      link.UploadFirmware({"S00600004844521B"}, progress);
+      otherThread.join();
+      EXPECT_TRUE(handled);
+    }
+  }
+}
+
 TEST(Logging, TheHostMayCarryOnMeanwhileAndTheCableMayBePulled) {
   ConnectedBench bench({.MapCount = 2, .InputTypes = {{1, 1}, {2}}, .AddonSlot = 1}, StartEngine);
   Zentrac3Usb& link = bench.Link;

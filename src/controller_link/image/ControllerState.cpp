@@ -1,7 +1,10 @@
 #include "controller_link/image/ControllerState.h"
 
 ControllerState::Turn::Turn(ControllerState& state) : FState(state) {
-  ++FState.FWaitingCount;
+  {
+    const std::scoped_lock lock(FState.FWaitMutex);
+    ++FState.FWaitingCount;
+  }
   FState.FTurnMutex.lock();
   Begin();
 }
@@ -9,11 +12,11 @@ ControllerState::Turn::Turn(ControllerState& state) : FState(state) {
 // The end of a turn is counted under the same lock as is held here from one try to the next wait,
 // so that none goes unheard.
 ControllerState::Turn::Turn(ControllerState& state, const std::stop_token& stop) : FState(state) {
+  std::unique_lock lock(FState.FWaitMutex);
   ++FState.FWaitingCount;
-  std::unique_lock lock(FState.FEndMutex);
   while (!FState.FTurnMutex.try_lock()) {
     const std::uint64_t ended = FState.FEndedTurns;
-    if (!FState.FTurnEnded.wait(lock, stop, [&] { return FState.FEndedTurns != ended; })) {
+    if (!FState.FTurnsMoved.wait(lock, stop, [&] { return FState.FEndedTurns != ended; })) {
       FTaken = false;
       break;
     }
@@ -24,8 +27,11 @@ ControllerState::Turn::Turn(ControllerState& state, const std::stop_token& stop)
 
 void ControllerState::Turn::Begin() {
   if (FTaken) ++FState.FTurnDepth;
-  --FState.FWaitingCount;
-  FState.FWaitingCount.notify_all();
+  {
+    const std::scoped_lock lock(FState.FWaitMutex);
+    --FState.FWaitingCount;
+  }
+  FState.FTurnsMoved.notify_all();
 }
 
 ControllerState::Turn::~Turn() {
@@ -37,14 +43,15 @@ ControllerState::Turn::~Turn() {
     FState.FImage = FState.FDraft;
   }
   {
-    const std::scoped_lock lock(FState.FEndMutex);
+    const std::scoped_lock lock(FState.FWaitMutex);
     ++FState.FEndedTurns;
   }
-  FState.FTurnEnded.notify_all();
+  FState.FTurnsMoved.notify_all();
 }
 
-void ControllerState::LetOthersGoFirst() const {
-  while (const int count = FWaitingCount) FWaitingCount.wait(count);
+void ControllerState::LetOthersGoFirst(const std::stop_token& stop) {
+  std::unique_lock lock(FWaitMutex);
+  FTurnsMoved.wait(lock, stop, [this] { return FWaitingCount == 0; });
 }
 
 DeviceImage ControllerState::GetImage() const {

@@ -34,8 +34,10 @@ class ControllerState {
     bool FTaken = true;
   };
 
-  // For a thread that takes turn after turn, and would otherwise keep the others out for good.
-  void LetOthersGoFirst() const;
+  // For a thread that takes turn after turn, and would otherwise keep the others out for good. It
+  // returns as soon as that thread is asked to stop: whoever asks may hold the turn that the others
+  // wait for, and be waiting for that thread to end.
+  void LetOthersGoFirst(const std::stop_token& stop);
 
   DeviceImage GetImage() const;
   // To be used only during a turn.
@@ -50,11 +52,12 @@ class ControllerState {
  private:
   std::recursive_mutex FTurnMutex;
   int FTurnDepth = 0;  // of the turns that the holder has taken
-  std::atomic<int> FWaitingCount = 0;
-  // Counts the turns that have ended, for a waiter that must also hear a request to stop.
-  std::mutex FEndMutex;
-  std::condition_variable_any FTurnEnded;
+  // The turns that have ended and the threads that wait for one, for a waiter that must also hear a
+  // request to stop.
+  std::mutex FWaitMutex;
+  std::condition_variable_any FTurnsMoved;
   std::uint64_t FEndedTurns = 0;
+  int FWaitingCount = 0;
   DeviceImage FDraft;
 
   mutable std::mutex FImageMutex;

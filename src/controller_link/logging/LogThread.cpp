@@ -31,6 +31,6 @@ void LogThreadProc(const ComDevice& device, ControllerMemory& memory, DataLog& l
   int failures = 0;
   while (!stop.stop_requested() && device.IsOpen() && failures < kMaxFailuresInARow) {
     failures = SampleChannels(memory, log, stop) ? 0 : failures + 1;
-    memory.State.LetOthersGoFirst();
+    memory.State.LetOthersGoFirst(stop);
   }
 }
