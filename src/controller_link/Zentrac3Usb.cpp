@@ -83,7 +83,10 @@ DeviceResult Zentrac3Usb::StopLogging() {
 // The byte stream
 
 DeviceResult Zentrac3Usb::Open(const AnsiString& path, std::uint32_t baudRate) {
-  return InTurn([&] { return HIDDevice::Open(path, baudRate); });
+  return InTurn([&] {
+    FMemory.ForgetOwedCorrection();
+    return HIDDevice::Open(path, baudRate);
+  });
 }
 
 DeviceResult Zentrac3Usb::Close() {

@@ -221,6 +221,30 @@ TEST(Configuration, ACorrectionThatFailsIsTriedAgainAtTheNextPoll) {
   }
 }
 
+// A host may open another controller through the byte stream. What the first one refused is not
+// written to that one, where it would carry the first one's serial number and lock record.
+TEST(Configuration, ACorrectionOwedToOneControllerIsNotMadeOnAnother) {
+  SimulatedController other({.ModelCode = 118});  // outlives the link
+  LinkBench bench({.ModelCode = 118},
+                  [](SimulatedMemory& memory) { memory.ModulePages[0][0] = 'A'; });
+  other.EditMemory([](SimulatedMemory& memory) {
+    memory.EngineRunning = false;
+    memory.ModulePages[0][0] = 'B';
+  });
+  const AnsiString otherPath = bench.Bus.Attach(other);
+  bench.Controller.AddFault({.Kind = FaultKind::WriteRefused, .Command = 59, .Count = 1});
+  ASSERT_EQ(bench.Link.Connect(bench.Path), drOk);
+
+  const SimulatedMemory before = other.GetMemory();
+  ASSERT_EQ(bench.Link.Open(otherPath, 57600), drOk);
+  EXPECT_EQ(bench.Link.Update(), drOk);
+  EXPECT_TRUE(other.GetMemory() == before);
+
+  ASSERT_EQ(bench.Link.Connect(bench.Path), drOk);
+  EXPECT_EQ(bench.GetMemory().ModulePages[0][52], 41);
+  EXPECT_EQ(bench.GetMemory().ModulePages[0][0], 'A');
+}
+
 TEST(Configuration, FailsWithAnyReadThatItDependsOn) {
   const std::vector optional{4, 57, 59, 60, 68};
   for (const std::uint8_t command : {4, 32, 48, 50, 52, 54, 56, 57, 58, 59, 60, 68}) {

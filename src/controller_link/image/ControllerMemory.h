@@ -48,6 +48,9 @@ class ControllerMemory {
   DeviceResult StoreInputDescriptor(ModuleSlot input, const InputDescriptor& descriptor);
 
   void ForgetConnection();
+  // For a byte stream opened anew, which may lead to another controller: a correction is owed only
+  // to the one that refused it, and is made there at its next connection.
+  void ForgetOwedCorrection() { FCorrectionDue = false; }
 
   ControllerProtocol Protocol;
   ControllerState& State;
