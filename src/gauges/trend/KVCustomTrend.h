@@ -21,7 +21,7 @@ class TKVCustomTrend : public TKVSeriesGauge {
   const TClassInfo& GetClass() const override { return Class(); }
 
   double GetTimeIndex() const { return FTimeIndex; }
-  // Records a sample. A stamp of 0, or one for which the store has no room, starts a new history.
+  // Records a sample. A stamp of 0 starts a new history; a full store drops its oldest sample.
   void SetTimeIndex(double time);
   double GetSeconds() const { return FTimeAxis.Seconds; }
   // Rounded up to a whole number of steps. What is not above 0 becomes 0: no time axis, no lines.

@@ -143,30 +143,32 @@ void TTrendPlot::DrawRanges(TBitmap& work, double darkening) const {
 
 void TTrendPlot::DrawLines(const TSampleStore& samples, std::span<const TColor> colors) const {
   // The stamps need not increase, so the search is a plain walk.
-  const std::span<const double> times = samples.GetTimes();
+  const std::size_t count = samples.GetCount();
   std::size_t first = 0;
-  while (first + 1 < times.size() && !(times[first + 1] >= FWindow.Start)) ++first;
-  if (first + 1 >= times.size() || FWindow.Axis.Divisions == 0) return;
+  while (first + 1 < count && !(samples.GetTime(first + 1) >= FWindow.Start)) ++first;
+  if (first + 1 >= count || FWindow.Axis.Divisions == 0) return;
 
   const TValueStrip timeStrip{FStrip.Area, 0, FWindow.Axis.Seconds, boHorizontal};
-  std::vector<TPoint> points(times.size() - first);
+  std::vector<TPoint> points(count - first);
   for (std::size_t i = 0; i < points.size(); ++i) {
-    points[i].X = timeStrip.PixelOf(times[first + i] - FWindow.Start);
+    points[i].X = timeStrip.PixelOf(samples.GetTime(first + i) - FWindow.Start);
   }
   for (int line = 0; line < std::ssize(colors); ++line) {
     FCanvas->Pen = {.Color = colors[line]};
-    DrawLine(points, times.subspan(first), samples.GetValues(line).subspan(first));
+    DrawLine(points, samples, line, first);
   }
 }
 
 // The points come with their columns, and get their rows here.
-void TTrendPlot::DrawLine(std::span<TPoint> points, std::span<const double> times,
-                          std::span<const double> values) const {
+void TTrendPlot::DrawLine(std::span<TPoint> points, const TSampleStore& samples, int line,
+                          std::size_t first) const {
   const TValueStrip strip = FStrip;  // a local, which the stores below cannot be taken to change
   for (std::size_t start = 0; start < points.size();) {
     std::size_t end = start;
-    for (; end < points.size() && !std::isunordered(times[end], values[end]); ++end) {
-      points[end].Y = strip.PixelOf(values[end]);
+    for (; end < points.size(); ++end) {
+      const double value = samples.GetValue(line, first + end);
+      if (std::isunordered(samples.GetTime(first + end), value)) break;
+      points[end].Y = strip.PixelOf(value);
     }
     FCanvas->Polyline(points.subspan(start, end - start));
     start = end + 1;

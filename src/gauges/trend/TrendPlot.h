@@ -35,8 +35,8 @@ class TTrendPlot {
   void DrawDottedRows() const;
   void DrawTimeAxis(bool dottedGrid) const;
   void DrawDottedColumn(int division) const;
-  void DrawLine(std::span<TPoint> points, std::span<const double> times,
-                std::span<const double> values) const;
+  void DrawLine(std::span<TPoint> points, const TSampleStore& samples, int line,
+                std::size_t first) const;
   int RowOf(int division) const;
   int ColumnOf(int division) const;
 

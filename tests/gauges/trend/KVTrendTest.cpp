@@ -89,19 +89,25 @@ TYPED_TEST(ChartTest, ANanLeavesAGapInItsLine) {
   EXPECT_NEAR(CountPixels(this->Trend.Snapshot(), clLime), this->Plot.Width() / 3, 2);
 }
 
-TYPED_TEST(ChartTest, AStampOfZeroOrAFullStoreStartsANewHistory) {
+TYPED_TEST(ChartTest, AStampOfZeroStartsANewHistoryAndAFullStoreDropsOnlyItsOldest) {
   this->Sample(5, 3);
   this->Sample(10, 3);
   this->Sample(0, 3);
   EXPECT_TRUE(this->Find(clLime).IsEmpty());
 
+  // Twenty samples a second in a window of ten seconds, from a line that rises and falls.
   const int capacity = this->kLite ? 2000 : 10000;
-  this->Trend.BeginUpdate();
-  for (int i = 1; i < capacity; ++i) this->Sample(40.0 * i / capacity, 3);
-  this->Trend.EndUpdate();
-  EXPECT_FALSE(this->Find(clLime).IsEmpty());
-  this->Sample(41, 3);
-  EXPECT_TRUE(this->Find(clLime).IsEmpty());
+  this->Trend.SetSeconds(10);
+  const auto feed = [&](int from, int to) {
+    this->Trend.BeginUpdate();
+    for (int i = from; i < to; ++i) this->Sample(0.05 * (i + 1), 2 + 4 * std::abs(std::sin(i * 0.1)));
+    this->Trend.EndUpdate();
+    return CountPixels(this->Trend.Snapshot(), clLime);
+  };
+  const int whole = feed(0, capacity - 1);  // with the sample at 0, the store is full
+  EXPECT_GT(whole, this->Plot.Width());
+  EXPECT_NEAR(feed(capacity - 1, capacity + 9), whole, whole / 10);
+  EXPECT_NEAR(feed(capacity + 9, 3 * capacity + 7), whole, whole / 10);
 }
 
 TYPED_TEST(ChartTest, TheBandsTintWhatLiesUnderThem) {
