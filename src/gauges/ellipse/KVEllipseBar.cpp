@@ -32,7 +32,26 @@ void Combine(TCanvas* canvas, const TBitmap& layer, TCopyMode mode) {
   canvas->Draw({}, layer);
 }
 
+// More would show only the noise of single precision.
+constexpr int kMaxLabelDecimals = 7;
+
+// The fewest decimals at which the step, rounded to them, is off by at most a hundredth of itself:
+// then no two labels read alike.
+int LabelDecimals(double step) {
+  step = std::abs(step);
+  if (!(step > 0 && std::isfinite(step))) return 1;
+  int decimals = 1;
+  for (double scale = 10; decimals < kMaxLabelDecimals; ++decimals, scale *= 10) {
+    if (std::abs(std::round(step * scale) / scale - step) <= step * 0.01) break;
+  }
+  return decimals;
+}
+
 }  // namespace
+
+AnsiString FormatTickLabel(double value, double step) {
+  return FormatFloat("0." + std::string(LabelDecimals(step), '0'), value);
+}
 
 TKVEllipseBar::TKVEllipseBar(TComponent* owner) : TCustomControl(owner) {
   SetParentFont(false);
@@ -203,15 +222,21 @@ void TKVEllipseBar::DrawBackground() {
 void TKVEllipseBar::DrawColors() {
   TCanvas* canvas = StartLayer(FColorBitmap, GetClientSize(), FGaugeBackgroundColor);
   canvas->Pen.Width = 2;  // so that no pixel is missed between two slices
-  const std::vector<ColorStop> list = BuildColorList(FColorStops, FMinValue, FMaxValue, GetColor());
+  // A reversed range takes its colours from the same stops, and lays them out from its start.
+  const std::vector<ColorStop> list =
+      BuildColorList(FColorStops, std::min(FMinValue, FMaxValue), std::max(FMinValue, FMaxValue),
+                     GetColor());
   for (std::size_t i = 1; i < list.size(); ++i) DrawRadialGrad(canvas, list[i - 1], list[i]);
 }
 
 // A fan of pie slices from one stop to the next. Two stops at one position make a hard edge.
-void TKVEllipseBar::DrawRadialGrad(TCanvas* canvas, const ColorStop& from,
-                                   const ColorStop& to) const {
-  const double begin = FTrack.AngleAt(ShareOf(from.Position));
-  const double end = FTrack.AngleAt(ShareOf(to.Position));
+void TKVEllipseBar::DrawRadialGrad(TCanvas* canvas, ColorStop from, ColorStop to) const {
+  double begin = FTrack.AngleAt(ShareOf(from.Position));
+  double end = FTrack.AngleAt(ShareOf(to.Position));
+  if (begin > end) {
+    std::swap(begin, end);
+    std::swap(from, to);
+  }
   if (!(begin < end)) return;
 
   const TRect& box = FTrack.FrameRect;
@@ -244,9 +269,11 @@ void TKVEllipseBar::AssembleGauge() {
 }
 
 void TKVEllipseBar::DrawMarker(TCanvas* canvas) const {
-  if (FDisplayValue > FMaxValue) return;
-  const bool onScale = FDisplayValue >= FMinValue;
-  const double share = onScale ? ShareOf(FDisplayValue) : 0;
+  // Shares rather than values, so that a reversed range reads as it runs.
+  const double valueShare = ShareOf(FDisplayValue);
+  if (valueShare > 1) return;
+  const bool onScale = valueShare >= 0;
+  const double share = onScale ? valueShare : 0;
   const TPoint valuePoint = FTrack.PointAt(FTrack.AngleAt(share), TEllipseTrack::kOuterEdge);
 
   if (FDisplayType == dtBar) {
@@ -269,6 +296,7 @@ void TKVEllipseBar::DrawTicks(TCanvas* canvas) const {
   const int majorIntervals = std::clamp(MajorTicks, 0, limit - 1) + 1;
   const int minorIntervals = std::clamp(MinorTicks, 0, limit / majorIntervals - 1) + 1;
   const int intervals = majorIntervals * minorIntervals;
+  const double labelStep = (static_cast<double>(FMaxValue) - FMinValue) / majorIntervals;
 
   canvas->Brush.SetStyle(bsClear);
   for (int tick = 0; tick <= intervals; ++tick) {
@@ -278,12 +306,13 @@ void TKVEllipseBar::DrawTicks(TCanvas* canvas) const {
     canvas->Pen = {.Color = major ? MajorTickColor : MinorTickColor};
     canvas->Line(FTrack.PointAt(angle, major ? TEllipseTrack::kInnerEdge : kMinorTickBegin),
                  FTrack.PointAt(angle, major ? TEllipseTrack::kOuterEdge : kMinorTickEnd));
-    if (major && tick > 0 && tick < intervals) DrawLabel(canvas, share);
+    if (major && tick > 0 && tick < intervals) DrawLabel(canvas, share, labelStep);
   }
 }
 
-void TKVEllipseBar::DrawLabel(TCanvas* canvas, double share) const {
-  const AnsiString label = FormatFloat("0.0", Interpolate(share, 0, 1, FMinValue, FMaxValue));
+void TKVEllipseBar::DrawLabel(TCanvas* canvas, double share, double labelStep) const {
+  const AnsiString label =
+      FormatTickLabel(Interpolate(share, 0, 1, FMinValue, FMaxValue), labelStep);
   const TSize extent = MeasureText(GetFont(), label);
   const double angle = FTrack.AngleAt(share);
   const TPoint at{RoundToPixel(FTrack.XAt(angle, kLabels) - extent.Width * 0.5),

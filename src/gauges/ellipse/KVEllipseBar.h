@@ -15,6 +15,9 @@ enum TKVDisplayType : std::uint8_t {
 };
 constexpr auto EnumNames(TKVDisplayType) { return std::array{"dtBar", "dtGauge"}; }
 
+// A tick's label, with as many decimals as the step between two labels needs, and at least one.
+AnsiString FormatTickLabel(double value, double step);
+
 class TKVEllipseBar : public TCustomControl {
  public:
   explicit TKVEllipseBar(TComponent* owner);
@@ -91,11 +94,11 @@ class TKVEllipseBar : public TCustomControl {
   TBitmap BuildBarMask() const;
   void DrawBackground();
   void DrawColors();
-  void DrawRadialGrad(TCanvas* canvas, const ColorStop& from, const ColorStop& to) const;
+  void DrawRadialGrad(TCanvas* canvas, ColorStop from, ColorStop to) const;
   void AssembleGauge();
   void DrawMarker(TCanvas* canvas) const;
   void DrawTicks(TCanvas* canvas) const;
-  void DrawLabel(TCanvas* canvas, double share) const;
+  void DrawLabel(TCanvas* canvas, double share, double labelStep) const;
   double ShareOf(float value) const;
 
   float FDisplayValue = 5;

@@ -97,6 +97,36 @@ TEST_F(KVEllipseBarTest, AsABarItColoursTheTrackUpToTheValue) {
   EXPECT_EQ(ColorAt(0.99), clGray);
 }
 
+TEST_F(KVEllipseBarTest, AReversedRangeRunsFromItsMinimumAtTheStart) {
+  Enlarge();
+  Bar.SetMinValue(10);
+  Bar.SetMaxValue(0);
+  Bar.SetDisplayValue(7);
+  EXPECT_NEAR(GetRValue(ColorAt(0.05)), 242, 3);
+  EXPECT_NEAR(GetBValue(ColorAt(0.05)), 13, 3);
+  EXPECT_NEAR(GetRValue(ColorAt(0.29)), 181, 3);
+  EXPECT_EQ(ColorAt(0.31), clGray);
+
+  Bar.SetDisplayValue(11);
+  EXPECT_EQ(ColorAt(0.01), clGray);
+  Bar.SetDisplayValue(-1);
+  EXPECT_NEAR(GetBValue(ColorAt(0.99)), 252, 3);
+}
+
+TEST(EllipseLabels, HaveTheDecimalsThatTheirStepNeeds) {
+  const struct {
+    double Value, Step;
+    const char* Expected;
+  } cases[] = {
+      {1, 1, "1.0"},          {50, 10, "50.0"},     {0.12F, 0.02F, "0.12"}, {0.28, 0.02, "0.28"},
+      {0.5, 0.25, "0.50"},    {0.375, 0.125, "0.375"}, {10.0 / 3, 10.0 / 3, "3.33"},
+      {-0.75, -0.25, "-0.75"}, {2e-9, 1e-9, "0.0000000"}, {5, 0, "5.0"},
+  };
+  for (const auto& [value, step, expected] : cases) {
+    EXPECT_EQ(FormatTickLabel(value, step), expected) << value << " by " << step;
+  }
+}
+
 TEST_F(KVEllipseBarTest, AsAGaugeItMarksTheValueOnTheWholeGradient) {
   Enlarge();
   Bar.MarkerColor = clYellow;
