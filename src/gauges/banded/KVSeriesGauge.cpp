@@ -19,8 +19,10 @@ TKVSeriesGauge::TKVSeriesGauge(TComponent* owner, const TKVSeriesGauge& source)
       FSeries(source.FSeries.size()),
       FSizeMarker(source.FSizeMarker),
       FReadoutHeight(source.FReadoutHeight) {
-  FSeries.front().Value = source.FSeries.front().Value;
-  for (std::size_t i = 0; i < FSeries.size(); ++i) FSeries[i].History = source.FSeries[i].History;
+  for (std::size_t i = 0; i < FSeries.size(); ++i) {
+    FSeries[i].Value = source.FSeries[i].Value;
+    FSeries[i].History = source.FSeries[i].History;
+  }
   ConnectReadouts();
 }
 

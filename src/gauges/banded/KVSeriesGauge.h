@@ -37,7 +37,7 @@ class TKVSeriesGauge : public TKVBandedGauge {
   };
 
   TKVSeriesGauge(TComponent* owner, int seriesCount, double readoutHeight);
-  // Takes every history but only the first value, and neither the titles nor the read-outs' look.
+  // Takes every value and history, but neither the titles nor the read-outs' look.
   TKVSeriesGauge(TComponent* owner, const TKVSeriesGauge& source);
 
   // One drawing pass. Requests to draw that arise during it are dropped.

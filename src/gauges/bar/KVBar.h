@@ -8,7 +8,8 @@
 class TKVBar : public TKVBandedGauge {
  public:
   explicit TKVBar(TComponent* owner);
-  // The copy stands upright, has no titles and reads out the bar's value.
+  // The copy stands upright, has no titles and reads out the bar's value. The editor's CopyGauge
+  // gives it these too.
   TKVBar(TComponent* owner, const TKVBar& source);
 
   static const TClassInfo& Class();

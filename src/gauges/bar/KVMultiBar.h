@@ -9,7 +9,7 @@ class TKVMultiBar : public TKVSeriesGauge {
   static constexpr int kMaxBars = 20;
 
   explicit TKVMultiBar(TComponent* owner);
-  // The copy has no titles, and only its first bar keeps its value.
+  // The copy has no titles, which the editor's CopyGauge gives it.
   TKVMultiBar(TComponent* owner, const TKVMultiBar& source);
 
   static const TClassInfo& Class();

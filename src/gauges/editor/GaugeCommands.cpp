@@ -6,6 +6,7 @@
 #include "gauges/bar/KVMultiBar.h"
 #include "gauges/dial/KVGauge.h"
 #include "gauges/trend/KVTrendLite.h"
+#include "platform/ui/model/ClassInfo.h"
 
 namespace {
 
@@ -26,10 +27,28 @@ void Equalize(const TGaugeList& gauges, int (TControl::*get)() const, void (TCon
   }
 }
 
+// The panel gives each gauge its tag, its selection and its handlers.
+bool IsThePanels(const TProperty& property) {
+  return property.Kind == TPropertyKind::Event || property.Name == "Tag" ||
+         property.Name == "Selected";
+}
+
+// Only what the copy constructor left different is set, since some setters do more than store:
+// a time stamp records a sample, and a value is averaged.
+void TakePublishedValues(TKVMainGauge& copy, const TKVMainGauge& source) {
+  for (const TProperty& property : source.GetClass().Properties) {
+    if (!property.Set || IsThePanels(property)) continue;
+    const TValue value = property.Get(source);
+    if (value != property.Get(copy)) property.Set(copy, value);
+  }
+}
+
 template <class Gauge, class... Others>
 std::unique_ptr<TKVMainGauge> CopyAsOneOf(TComponent* owner, const TKVMainGauge& source) {
   if (typeid(source) == typeid(Gauge)) {
-    return std::make_unique<Gauge>(owner, static_cast<const Gauge&>(source));
+    auto copy = std::make_unique<Gauge>(owner, static_cast<const Gauge&>(source));
+    TakePublishedValues(*copy, source);
+    return copy;
   }
   if constexpr (sizeof...(Others) > 0) return CopyAsOneOf<Others...>(owner, source);
   return nullptr;

@@ -14,6 +14,7 @@ void SnapGauges(const TGaugeList& gauges, int spacing);
 // To the smallest top or left, though never beyond the panel, or to the largest height or width.
 void AlignGaugesTo(const TGaugeList& gauges, TGaugeAlignment alignment, TSize panel);
 
-// A copy on the source's parent. Null unless the source is of exactly one of the classes that have
-// a copy constructor.
+// A copy on the source's parent, with every value that the source publishes but the tag and the
+// selection, and what its copy constructor takes besides. Null unless the source is of exactly one
+// of the classes that have a copy constructor.
 std::unique_ptr<TKVMainGauge> CopyGauge(TComponent* owner, const TKVMainGauge& source);

@@ -34,7 +34,7 @@ TKVCustomTrend::TKVCustomTrend(TComponent* owner, const TTrendTraits& traits)
 TKVCustomTrend::TKVCustomTrend(TComponent* owner, const TKVCustomTrend& source)
     : TKVSeriesGauge(owner, source),
       FTraits(source.FTraits),
-      FSamples(FTraits.MaxLines, FTraits.Capacity),
+      FSamples(source.FSamples),
       FTimeAxis(source.FTimeAxis),
       FTimeIndex(source.FTimeIndex),
       FPadding(source.FPadding),

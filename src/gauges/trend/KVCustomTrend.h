@@ -43,7 +43,7 @@ class TKVCustomTrend : public TKVSeriesGauge {
 
  protected:
   TKVCustomTrend(TComponent* owner, const TTrendTraits& traits);
-  // The copy starts with no samples.
+  // The copy shows the same samples.
   TKVCustomTrend(TComponent* owner, const TKVCustomTrend& source);
 
   double Narrow(double value) const final { return FTraits.Narrow(value); }

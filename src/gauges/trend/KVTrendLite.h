@@ -7,7 +7,7 @@
 class TKVTrendLite : public TKVCustomTrend {
  public:
   explicit TKVTrendLite(TComponent* owner);
-  // The copy has no titles and no samples, and only its first line keeps its value.
+  // The copy has no titles, which the editor's CopyGauge gives it.
   TKVTrendLite(TComponent* owner, const TKVTrendLite& source);
 
   static const TClassInfo& Class();

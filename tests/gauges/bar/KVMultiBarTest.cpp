@@ -107,7 +107,7 @@ TEST_F(MultiBarTest, AnUpdateBracketHoldsDrawingBack) {
   EXPECT_EQ(Bars.GetNumBars(), 20);
 }
 
-TEST_F(MultiBarTest, ACopyKeepsEveryHistoryButOnlyTheFirstValue) {
+TEST_F(MultiBarTest, ACopyKeepsEveryValueAndHistory) {
   Bars.SetNumBars(5);
   Bars.UseAveraging = true;
   Bars.SetAveraging(2);
@@ -117,7 +117,8 @@ TEST_F(MultiBarTest, ACopyKeepsEveryHistoryButOnlyTheFirstValue) {
   TKVMultiBar copy(nullptr, Bars);
   EXPECT_EQ(copy.GetNumBars(), 5);
   EXPECT_EQ(copy.GetCurValue(0), 3);
-  EXPECT_EQ(copy.GetCurValue(1), 0);
+  EXPECT_EQ(copy.GetCurValue(1), 2);
+  EXPECT_EQ(copy.GetCurValue(4), 5);
   EXPECT_TRUE(copy.GetTitleSecondary().empty());
   copy.SetCurValue(1, 4);
   EXPECT_EQ(copy.GetCurValue(1), 4);

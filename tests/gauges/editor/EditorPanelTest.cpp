@@ -207,6 +207,67 @@ TEST_F(EditorPanelTest, PastesCopiesOfTheClassesThatCanBeCopied) {
   EXPECT_EQ(Editor.GetControls().size(), 6U) << "copying nothing empties the clipboard";
 }
 
+// What a gauge shows, and every value that it publishes but its tag, which the panel gives.
+struct GaugeLook {
+  explicit GaugeLook(TControl& gauge) : Picture(gauge.Snapshot()) {
+    for (const TProperty& property : gauge.GetClass().Properties) {
+      if (property.Name != "Tag") Values.emplace_back(property.Name, property.Get(gauge));
+    }
+  }
+  void ExpectSameAs(const GaugeLook& other) const {
+    for (std::size_t i = 0; i < Values.size(); ++i) {
+      EXPECT_TRUE(Values[i] == other.Values.at(i)) << Values[i].first;
+    }
+    EXPECT_TRUE(Picture == other.Picture);
+  }
+
+  TBitmap Picture;
+  std::vector<std::pair<AnsiString, TValue>> Values;
+};
+
+TEST_F(EditorPanelTest, CutAndPasteGiveBackTheSameGauges) {
+  Editor.SelectAll();
+  Choose("Delete");
+  auto& bar = Add<TKVBar>({10, 10}, {200, 80});
+  bar.SetOrient(boHorizontal);
+  bar.SetTitle1("Oil");
+  bar.SetTitle2("bar");
+  bar.SetDLink(dlMarker);
+  bar.GetDigitalDisplay()->SetOutlnClr(clRed);
+  bar.ReInit();  // a change of the read-out shows with the next drawing
+  auto& multi = Add<TKVMultiBar>({10, 95}, {280, 150});
+  multi.SetTitle1("Tyres");
+  multi.SetTitle2({"Front", "Middle", "Rear"});
+  multi.SetCurValue(1, 4);
+  multi.SetCurValue(2, 6.5);
+  multi.GetDigitalDisplay()->SetFFracHeight(0.1);
+  auto& trend = Add<TKVTrendLite>({20, 20}, {260, 160});
+  trend.SetTitle1("Boost");
+  trend.SetNumLines(2);
+  trend.SetTitle2({"Left", "Right"});
+  for (int second = 1; second <= 50; ++second) {
+    trend.SetCurValue(0, second % 7);
+    trend.SetCurValue(1, 8 - second % 5);
+    trend.SetTimeIndex(second);
+  }
+  auto& dial = Add<TKVGauge>({100, 40}, {150, 150});
+  dial.SetGaugeMode(gmHalf);
+  dial.SetLowerTitle("km/h");
+  dial.SetTtlUprFont({.Name = "Courier", .Height = 20});
+  dial.GetNeedle()->SetNdlClr(clLime);
+  const GaugeLook looks[] = {GaugeLook(bar), GaugeLook(multi), GaugeLook(trend), GaugeLook(dial)};
+
+  Editor.SelectAll();
+  Choose("Cut");
+  Choose("Paste");
+  ASSERT_EQ(Shown().size(), std::size(looks));
+  for (std::size_t i = 0; TControl* pasted : Editor.GetControls()) {
+    if (!pasted->GetVisible()) continue;
+    SCOPED_TRACE(pasted->GetClass().Name);
+    GaugeLook(*pasted).ExpectSameAs(looks[i++]);
+  }
+}
+
 TEST_F(EditorPanelTest, ScalesItsGaugesFromTheSizeAtLoad) {
   Editor.SetSize({450, 300});
   EXPECT_EQ(A.GetBoundsRect(), (TRect{14, 30, 74, 100}));

@@ -218,7 +218,7 @@ TEST_F(TrendLiteTest, ShowsAValueOnlyWithTheNextStampAndEmptiesOnReInit) {
   EXPECT_EQ(Trend.GetWindowRegion(), TRegion(TRect{8, 8, 472, 312}));
 }
 
-TEST_F(TrendLiteTest, AveragesItsWholeHistoryWhichACopyTakesAlong) {
+TEST_F(TrendLiteTest, AveragesItsWholeHistoryWhichACopyTakesAlongWithItsSamples) {
   Trend.SetSeconds(45);
   Trend.SetTitle1("Boost");
   Trend.UseAveraging = true;
@@ -230,7 +230,7 @@ TEST_F(TrendLiteTest, AveragesItsWholeHistoryWhichACopyTakesAlong) {
   EXPECT_EQ(copy.GetSeconds(), 50);
   EXPECT_EQ(copy.GetClrLines(0), clLime);
   EXPECT_EQ(copy.GetTitlePrimary(), "");
-  EXPECT_EQ(CountPixels(copy.Snapshot(), clLime), 0);
+  EXPECT_EQ(CountPixels(copy.Snapshot(), clLime), CountPixels(Trend.Snapshot(), clLime));
   copy.SetCurValue(0, 10);
   EXPECT_EQ(copy.GetCurValue(0), 1.5);
 }
