@@ -75,6 +75,30 @@ TRect BoundsOfInk(const TBitmap& bitmap, TColor background, std::optional<TRect>
   return TakeCensus(bitmap, area, background, false).Bounds;
 }
 
+std::vector<TRect> InkStretches(const TBitmap& bitmap, TColor background, const TRect& area,
+                                int gap, TStretch along) {
+  const bool columns = along == TStretch::Columns;
+  const int first = columns ? area.Left : area.Top;
+  const int last = columns ? area.Right : area.Bottom;
+  const auto slice = [&](int from, int to) {
+    return columns ? TRect{from, area.Top, to, area.Bottom} : TRect{area.Left, from, area.Right, to};
+  };
+  std::vector<TRect> stretches;
+  int start = -1;
+  int blank = 0;
+  for (int at = first; at <= last; ++at) {
+    const bool inked = at < last && !BoundsOfInk(bitmap, background, slice(at, at + 1)).IsEmpty();
+    if (inked) {
+      if (start < 0) start = at;
+      blank = 0;
+    } else if (start >= 0 && (++blank == gap || at == last)) {
+      stretches.push_back(BoundsOfInk(bitmap, background, slice(start, at)));
+      start = -1;
+    }
+  }
+  return stretches;
+}
+
 Sketch SketchOf(const TBitmap& bitmap) {
   Sketch rows(bitmap.GetHeight());
   for (int y = 0; y < bitmap.GetHeight(); ++y) {

@@ -22,6 +22,12 @@ TRect BoundsOfColor(const TBitmap& bitmap, TColor color, std::optional<TRect> ar
 // The same for all other pixels. This finds text, whose edges are blended.
 TRect BoundsOfInk(const TBitmap& bitmap, TColor background, std::optional<TRect> area = {});
 
+// The inked stretches of an area, each as the bounds of its ink, from left to right or, across
+// rows, from the top down. A blank of `gap` or more columns or rows parts two stretches.
+enum class TStretch { Columns, Rows };
+std::vector<TRect> InkStretches(const TBitmap& bitmap, TColor background, const TRect& area,
+                                int gap, TStretch along = TStretch::Columns);
+
 // A row of characters for each row of pixels: '.' white, '#' black, 'r', 'g' and 'b' for clRed,
 // clLime and clBlue, ' ' see-through and '?' anything else.
 using Sketch = std::vector<std::string>;

@@ -1,5 +1,7 @@
 #include "gauges/bar/BarDrawing.h"
 
+#include "gauges/banded/LabelStride.h"
+
 namespace {
 
 // The part of the strip between two pixels, given in the order of their values.
@@ -18,6 +20,14 @@ void SelectScaleTools(TCanvas* canvas, const TBandedLook& look) {
   canvas->Brush = TBrush(look.ColorInside);
   canvas->Pen = {.Color = look.ColorTickMarks};
   canvas->Font = look.LabelValueFont;
+}
+
+int WidestLabel(TCanvas* canvas, const TBarScale& scale) {
+  int widest = 0;
+  for (int tick = 0; tick <= scale.Divisions(); ++tick) {
+    widest = std::max(widest, canvas->TextWidth(scale.Label(tick)));
+  }
+  return widest;
 }
 
 }  // namespace
@@ -65,16 +75,21 @@ void DrawHRangeOutline(TCanvas* canvas, const TValueStrip& strip, const TBandedL
 }
 
 void DrawUprightScale(TCanvas* canvas, const TBarScale& scale, const TBarTicks& ticks,
-                      const TTickReach& reach, const TBandedLook& look) {
+                      const TTickReach& reach, int labelLeft, const TBandedLook& look) {
   SelectScaleTools(canvas, look);
   const int divisions = scale.Divisions();
+  const int stride = LabelStride(ticks.Pitch(), canvas->TextHeight("8"));
   for (int tick = 0; tick <= divisions; ++tick) {
     const int y = ticks.Major(tick);
     canvas->Line({reach.Major, y}, {reach.Edge, y});
 
-    const AnsiString label = scale.Label(divisions - tick);
+    const int fromBottom = divisions - tick;
+    const AnsiString label = scale.Label(fromBottom);
     const TSize size = canvas->TextExtent(label);
-    canvas->TextOut({reach.Major - size.Width - kBarLabelGap, y - size.Height / 2}, label);
+    const int x = reach.Major - size.Width - kBarLabelGap;
+    if (fromBottom % stride == 0 && x >= labelLeft) {
+      canvas->TextOut({x, y - size.Height / 2}, label);
+    }
 
     for (int minor = 1; tick < divisions && minor <= scale.MinorCount; ++minor) {
       const int minorY = ticks.Minor(tick, minor);
@@ -84,16 +99,23 @@ void DrawUprightScale(TCanvas* canvas, const TBarScale& scale, const TBarTicks& 
 }
 
 void DrawLyingScale(TCanvas* canvas, const TBarScale& scale, const TBarTicks& ticks,
-                    const TTickReach& reach, TPenStyle minorStyle, const TBandedLook& look) {
+                    const TTickReach& reach, int labelBottom, TPenStyle minorStyle,
+                    const TBandedLook& look) {
   SelectScaleTools(canvas, look);
   const int divisions = scale.Divisions();
+  const TSize digit = canvas->TextExtent("8");
+  // Half a digit apart at least.
+  const bool labelsFit = reach.Major + kBarLabelGap + digit.Height <= labelBottom;
+  const int stride = LabelStride(ticks.Pitch(), WidestLabel(canvas, scale) + digit.Width / 2);
   for (int tick = 0; tick <= divisions; ++tick) {
     const int x = ticks.Major(tick);
     canvas->Pen.Style = psSolid;
     canvas->Line({x, reach.Edge}, {x, reach.Major});
 
     const AnsiString label = scale.Label(tick);
-    canvas->TextOut({x - canvas->TextWidth(label) / 2, reach.Major + kBarLabelGap}, label);
+    if (labelsFit && tick % stride == 0) {
+      canvas->TextOut({x - canvas->TextWidth(label) / 2, reach.Major + kBarLabelGap}, label);
+    }
 
     canvas->Pen.Style = minorStyle;
     for (int minor = 1; tick < divisions && minor <= scale.MinorCount; ++minor) {

@@ -27,7 +27,10 @@ struct TTickReach {
   int Major = 0;
 };
 
+// Labels that would cover one another are left out, counting from the low end; so are labels that
+// would begin left of `labelLeft`, or end below `labelBottom`.
 void DrawUprightScale(TCanvas* canvas, const TBarScale& scale, const TBarTicks& ticks,
-                      const TTickReach& reach, const TBandedLook& look);
+                      const TTickReach& reach, int labelLeft, const TBandedLook& look);
 void DrawLyingScale(TCanvas* canvas, const TBarScale& scale, const TBarTicks& ticks,
-                    const TTickReach& reach, TPenStyle minorStyle, const TBandedLook& look);
+                    const TTickReach& reach, int labelBottom, TPenStyle minorStyle,
+                    const TBandedLook& look);

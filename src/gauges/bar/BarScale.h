@@ -32,6 +32,7 @@ class TBarTicks {
   int First() const { return FFirst; }
   int Last() const { return Major(FDivisions); }
   int Major(int tick) const { return FFirst + tick * FPitch; }
+  int Pitch() const { return FPitch; }
   // `minor` counts from 1.
   int Minor(int tick, int minor) const;
 

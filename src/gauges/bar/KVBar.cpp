@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int kReadoutMargin = 2;
+constexpr int kMinRowGap = 4;  // between the titles and the read-out of a lying bar
 
 }  // namespace
 
@@ -76,22 +77,23 @@ void TKVBar::DrawUpright(TCanvas* canvas, TRect face, const TBarScale& scale) {
 }
 
 void TKVBar::DrawLying(TCanvas* canvas, TRect face, const TBarScale& scale) {
-  const int rowTop = GetShowDigitalDisp() ? DrawHDigital(canvas, face, scale) : face.Bottom;
-  face.Bottom = std::min(rowTop, DrawHTitle(canvas, face));
+  if (GetShowDigitalDisp()) RenderReadout(scale, GetWidth(), face);
+  const TRowTitles titles = FitRowTitles(face);
+  const int rowTop = GetShowDigitalDisp()
+                         ? CopyReadout(canvas, face, GetLyingReadoutX(face, titles))
+                         : face.Bottom;
+  face.Bottom = std::min(rowTop, DrawHTitle(canvas, face, titles));
   if (scale.Divisions() > 0) DrawHScale(canvas, face, scale);
 }
 
 int TKVBar::DrawVDigital(TCanvas* canvas, const TRect& face, const TBarScale& scale) {
-  RenderReadout(scale, GetHeight());
+  RenderReadout(scale, GetHeight(), face);
   return CopyReadout(canvas, face, FBackBitmap.GetWidth() / 2);
 }
 
-int TKVBar::DrawHDigital(TCanvas* canvas, const TRect& face, const TBarScale& scale) {
-  RenderReadout(scale, GetWidth());
-  return CopyReadout(canvas, face, GetLyingReadoutX(face));
-}
-
-void TKVBar::RenderReadout(const TBarScale& scale, int size) {
+// As wide as the face at most, so that every digit shows.
+void TKVBar::RenderReadout(const TBarScale& scale, int size, const TRect& face) {
+  FDigitalDisplay.SetMaxWidth(face.Width());
   Render(FDigitalDisplay, {static_cast<double>(size), scale.Bottom(), scale.Top()},
          FDigitalLink == dlMarker ? FMarkerValue : FDisplayValue);
 }
@@ -104,22 +106,42 @@ int TKVBar::CopyReadout(TCanvas* canvas, const TRect& face, int centerX) {
   return face.Bottom - height - kReadoutMargin;
 }
 
-int TKVBar::GetLyingReadoutX(const TRect& face) const {
-  if (FTitle1.empty() && FTitle2.empty()) return FBackBitmap.GetWidth() / 2;
-  const int gap = GetRowGap(face);
+int TKVBar::GetLyingReadoutX(const TRect& face, const TRowTitles& titles) const {
+  if (titles.First.empty() && titles.Second.empty()) return FBackBitmap.GetWidth() / 2;
   const int half = FDigitalDisplay.GetBmpWidth() / 2;
-  if (FTitle1.empty()) return face.Left + gap + half;
-  if (FTitle2.empty()) return face.Right - gap - half;
-  return face.Left + GetTitleWidth(FTitle1) + 2 * gap + half;
+  const int gap = GetRowGap(face, titles);
+  if (titles.First.empty()) return face.Left + gap + half;
+  if (titles.Second.empty()) return face.Right - gap - half;
+  return face.Left + GetTitleWidth(titles.First) + 2 * gap + half;
 }
 
-int TKVBar::GetRowGap(const TRect& face) const {
+// The read-out keeps its width; titles that would reach it, or each other, lose their ends.
+TKVBar::TRowTitles TKVBar::FitRowTitles(const TRect& face) const {
   const int readoutWidth = GetShowDigitalDisp() ? FDigitalDisplay.GetBmpWidth() : 0;
-  const int free = face.Width() - GetTitleWidth(FTitle1) - GetTitleWidth(FTitle2) - readoutWidth;
-  return free / (1 + !FTitle1.empty() + !FTitle2.empty() + GetShowDigitalDisp());
+  const int room = face.Width() - readoutWidth - CountRowParts({FTitle1, FTitle2}) * kMinRowGap;
+  const int first = GetTitleWidth(FTitle1);
+  const int second = GetTitleWidth(FTitle2);
+  if (first + second <= room) return {FTitle1, FTitle2};
+
+  // Each may have half the room, and what one leaves is the other's.
+  const TTextWidth textWidth = [this](std::string_view text) { return GetTitleWidth(text); };
+  const AnsiString firstFitted =
+      ShortenTitle(FTitle1, std::min(first, std::max(room / 2, room - second)), textWidth);
+  return {firstFitted, ShortenTitle(FTitle2, room - GetTitleWidth(firstFitted), textWidth)};
 }
 
-int TKVBar::GetTitleWidth(const AnsiString& title) const {
+int TKVBar::CountRowParts(const TRowTitles& titles) const {
+  return 1 + !titles.First.empty() + !titles.Second.empty() + GetShowDigitalDisp();
+}
+
+int TKVBar::GetRowGap(const TRect& face, const TRowTitles& titles) const {
+  const int readoutWidth = GetShowDigitalDisp() ? FDigitalDisplay.GetBmpWidth() : 0;
+  const int free = face.Width() - GetTitleWidth(titles.First) - GetTitleWidth(titles.Second) -
+                   readoutWidth;
+  return free / CountRowParts(titles);
+}
+
+int TKVBar::GetTitleWidth(std::string_view title) const {
   return MeasureText(FLook.TitleFont, title).Width;
 }
 
@@ -149,13 +171,13 @@ void TKVBar::DrawVTitle(TCanvas* canvas, TRect& face) const {
   draw(lower, face.Bottom);
 }
 
-int TKVBar::DrawHTitle(TCanvas* canvas, const TRect& face) const {
+int TKVBar::DrawHTitle(TCanvas* canvas, const TRect& face, const TRowTitles& titles) const {
   if (FTitle1.empty() && FTitle2.empty()) return face.Bottom;
   canvas->Font = FLook.TitleFont;
-  const int gap = GetRowGap(face);
+  const int gap = GetRowGap(face, titles);
   const int top = face.Bottom - canvas->TextHeight("M");
-  canvas->TextOut({face.Left + gap, top}, FTitle1);
-  canvas->TextOut({face.Right - gap - GetTitleWidth(FTitle2), top}, FTitle2);
+  canvas->TextOut({face.Left + gap, top}, titles.First);
+  canvas->TextOut({face.Right - gap - GetTitleWidth(titles.Second), top}, titles.Second);
   return top;
 }
 
@@ -167,32 +189,40 @@ void TKVBar::DrawVScale(TCanvas* canvas, const TRect& area, const TBarScale& sca
     labelWidth = std::max(labelWidth, MeasureText(font, scale.Label(tick)).Width);
   }
 
-  // The major ticks are as long as the right half of the face. With the labels they are centred.
-  const int length = area.Right - FBackBitmap.GetWidth() / 2;
-  const int edge = area.Right - (area.Width() - labelWidth - kBarLabelGap - length) / 2;
+  // The major ticks are as long as the right half of the face, and centred with the labels. Where
+  // the labels need more room, the ticks give up to half their length and move to the right edge,
+  // and the labels keep a gap from the left one.
+  const int natural = area.Right - FBackBitmap.GetWidth() / 2;
+  const int room = area.Width() - labelWidth - 2 * kBarLabelGap;
+  const int length = std::max(natural / 2, std::min(natural, room));
+  const int edge =
+      room < natural ? area.Right : area.Right - (room + kBarLabelGap - length) / 2;
   const TTickReach reach{.Edge = edge, .Minor = edge - length + length / 2, .Major = edge - length};
   const TBarTicks ticks(scale, area.Top + textHeight / 2, area.Bottom - textHeight / 2);
   const TValueStrip strip{
       {reach.Minor, ticks.First(), edge, ticks.Last()}, scale.Bottom(), scale.Top(), boVertical};
 
   DrawBandedBar(canvas, strip, FDisplayValue, FLook);
-  DrawUprightScale(canvas, scale, ticks, reach, FLook);
+  DrawUprightScale(canvas, scale, ticks, reach, area.Left + 1, FLook);
   DrawMarker(canvas, strip);
 }
 
 void TKVBar::DrawHScale(TCanvas* canvas, const TRect& area, const TBarScale& scale) const {
   const int textHeight = MeasureText(FLook.LabelValueFont, "8").Height;
 
-  // The major ticks are half as long as the area is high. With the labels they are centred.
-  const int length = (area.Bottom + area.Top) / 2 - area.Top;
-  const int edge = area.Top + (area.Height() - textHeight - kBarLabelGap - length) / 2;
+  // The major ticks are half as long as the area is high, and centred with the labels. Where the
+  // labels need more room, the ticks give up to half their length and move to the top.
+  const int natural = (area.Bottom + area.Top) / 2 - area.Top;
+  const int room = area.Height() - textHeight - kBarLabelGap;
+  const int length = std::max(natural / 2, std::min(natural, room));
+  const int edge = area.Top + std::max(0, (room - length) / 2);
   const TTickReach reach{.Edge = edge, .Minor = edge + length / 2, .Major = edge + length};
   const TBarTicks ticks = FitLyingTicks(scale, FLook.LabelValueFont, area.Left, area.Right);
   const TValueStrip strip{
       {ticks.First(), edge, ticks.Last(), reach.Minor}, scale.Bottom(), scale.Top(), boHorizontal};
 
   DrawBandedBar(canvas, strip, FDisplayValue, FLook);
-  DrawLyingScale(canvas, scale, ticks, reach, psSolid, FLook);
+  DrawLyingScale(canvas, scale, ticks, reach, area.Bottom, psSolid, FLook);
   DrawMarker(canvas, strip);
 }
 

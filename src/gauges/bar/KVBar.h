@@ -33,20 +33,27 @@ class TKVBar : public TKVBandedGauge {
   void DrawUpright(TCanvas* canvas, TRect face, const TBarScale& scale);
   void DrawLying(TCanvas* canvas, TRect face, const TBarScale& scale);
 
-  // These stand the read-out on the bottom of the face, and answer the top of its row.
+  // The titles of a lying bar's bottom row, as they fit beside the read-out.
+  struct TRowTitles {
+    AnsiString First;
+    AnsiString Second;
+  };
+
+  // Stands the read-out on the bottom of the face, and answers the top of its row.
   int DrawVDigital(TCanvas* canvas, const TRect& face, const TBarScale& scale);
-  int DrawHDigital(TCanvas* canvas, const TRect& face, const TBarScale& scale);
-  void RenderReadout(const TBarScale& scale, int size);
+  void RenderReadout(const TBarScale& scale, int size, const TRect& face);
   int CopyReadout(TCanvas* canvas, const TRect& face, int centerX);
-  int GetLyingReadoutX(const TRect& face) const;
+  int GetLyingReadoutX(const TRect& face, const TRowTitles& titles) const;
 
   // Takes the titles' rows off the face.
   void DrawVTitle(TCanvas* canvas, TRect& face) const;
+  TRowTitles FitRowTitles(const TRect& face) const;
   // Answers the top of the titles' row.
-  int DrawHTitle(TCanvas* canvas, const TRect& face) const;
-  // Between any two things in the bottom row of a lying bar, and at both its ends.
-  int GetRowGap(const TRect& face) const;
-  int GetTitleWidth(const AnsiString& title) const;
+  int DrawHTitle(TCanvas* canvas, const TRect& face, const TRowTitles& titles) const;
+  // The things in the bottom row, plus one: there is a gap between any two and at both ends.
+  int CountRowParts(const TRowTitles& titles) const;
+  int GetRowGap(const TRect& face, const TRowTitles& titles) const;
+  int GetTitleWidth(std::string_view title) const;
 
   void DrawVScale(TCanvas* canvas, const TRect& area, const TBarScale& scale) const;
   void DrawHScale(TCanvas* canvas, const TRect& area, const TBarScale& scale) const;

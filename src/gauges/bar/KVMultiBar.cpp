@@ -55,16 +55,18 @@ void TKVMultiBar::DrawPicture() {
   const TClipScope clip(canvas, face);
   DrawPrimaryTitle(canvas, face);
   const TBarScale scale = Scale_Bar(FMinimumValue, FMaximumValue);
-  if (GetShowDigitalDisp()) RenderReadouts(scale);
+  if (GetShowDigitalDisp()) RenderReadouts(scale, face);
   if (scale.Divisions() > 0) DrawHScale(canvas, face, scale);
   ShowInsideGrips();
 }
 
-void TKVMultiBar::RenderReadouts(const TBarScale& scale) {
+// Each read-out fits the face, so that every digit shows.
+void TKVMultiBar::RenderReadouts(const TBarScale& scale, const TRect& face) {
   Render(FDigitalDisplay, {static_cast<double>(GetWidth()), scale.Bottom(), scale.Top()}, 0);
   const ReadoutScale barScale{static_cast<double>(GetShorterSide()), scale.Bottom(), scale.Top()};
   for (int bar = 0; bar < FNumBars; ++bar) {
     Series& series = FSeries[bar];
+    series.Readout.SetMaxWidth(face.Width() - kLegendMargin);
     Render(series.Readout, barScale, FDigitalLink == dlMarker ? FMarkerValue : series.Value);
   }
 }
@@ -93,8 +95,8 @@ void TKVMultiBar::DrawHScale(TCanvas* canvas, const TRect& face, const TBarScale
 
   if (FNumBars > 0) DrawBars(canvas, face, plot);
   if (FShowRangeOutlines) DrawHRangeOutline(canvas, plot, FLook);
-  DrawLyingScale(canvas, scale, ticks, {.Edge = top, .Minor = bottom, .Major = bottom}, psDot,
-                 FLook);
+  DrawLyingScale(canvas, scale, ticks, {.Edge = top, .Minor = bottom, .Major = bottom},
+                 face.Bottom, psDot, FLook);
   if (FShowMarker) {
     TValueStrip markerStrip = plot;
     markerStrip.Area.Bottom = TruncateToPixel(face.Height() * FSizeMarker + top);

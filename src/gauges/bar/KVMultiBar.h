@@ -34,7 +34,7 @@ class TKVMultiBar : public TKVSeriesGauge {
   std::optional<double> GetOffThreshold() const override;
 
  private:
-  void RenderReadouts(const TBarScale& scale);
+  void RenderReadouts(const TBarScale& scale, const TRect& face);
   // Where the column of legend titles and read-outs ends.
   int CalcBarLeft(int left) const;
   void DrawHScale(TCanvas* canvas, const TRect& face, const TBarScale& scale);

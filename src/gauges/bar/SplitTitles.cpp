@@ -65,3 +65,24 @@ TStringList SplitTitles(std::string_view text, int width, const TTextWidth& text
   splitter.Split(text);
   return std::move(splitter.Lines);
 }
+
+AnsiString ShortenTitle(std::string_view text, int width, const TTextWidth& textWidth) {
+  if (textWidth(text) <= width) return AnsiString(text);
+  const auto shortened = [&](int characters) {
+    std::string_view kept = FirstCharacters(text, characters);
+    while (kept.ends_with(' ')) kept.remove_suffix(1);
+    return AnsiString(kept) + "\u2026";
+  };
+  // The most characters that fit, found by halving: the width grows with each one.
+  int fits = 0;
+  for (int low = 1, high = CountCharacters(text) - 1; low <= high;) {
+    const int middle = low + (high - low) / 2;
+    if (textWidth(shortened(middle)) <= width) {
+      fits = middle;
+      low = middle + 1;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return fits > 0 ? shortened(fits) : AnsiString();
+}

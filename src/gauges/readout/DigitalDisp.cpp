@@ -28,32 +28,54 @@ const TClassInfo& DigitalDisp::Class() {
 }
 
 void DigitalDisp::SetFFracHeight(double fractionOfSize) {
-  if (ChangeNumber(FFracHeight, fractionOfSize)) Rescale();
+  if (ChangeNumber(FFracHeight, fractionOfSize)) Resize();
 }
 
 void DigitalDisp::SetSize(double size) {
-  if (ChangeNumber(FSize, size)) Rescale();
+  if (ChangeNumber(FSize, size)) Resize();
+}
+
+void DigitalDisp::Resize() {
+  FFullHeight = std::clamp(AddHalfAndTruncate(FSize * FFracHeight), 0, kMaxGlyphHeight);
+  Rescale();
+}
+
+void DigitalDisp::SetMaxWidth(int pixels) {
+  if (Change(FMaxWidth, pixels)) Rescale();
 }
 
 void DigitalDisp::Rescale() {
-  FGlyphHeight = std::clamp(AddHalfAndTruncate(FSize * FFracHeight), 0, kMaxGlyphHeight);
+  FGlyphHeight = FFullHeight;
+  if (FMaxWidth < INT_MAX) {
+    const AnsiString widest = GetWidestText();
+    while (FGlyphHeight > 0 &&
+           MeasureWidth(MeasureGlyphs(FGlyphHeight), widest, FMinVal < 0) > FMaxWidth) {
+      --FGlyphHeight;
+    }
+  }
   Fire(OnChange, this);
+}
+
+AnsiString DigitalDisp::GetWidestText() const {
+  const AnsiString lowest = FormatFloat(FFormatStr, std::abs(FMinVal));
+  const AnsiString highest = FormatFloat(FFormatStr, std::abs(FMaxVal));
+  return highest.size() > lowest.size() ? highest : lowest;
 }
 
 void DigitalDisp::SetMinVal(double value) {
   if (!ChangeNumber(FMinVal, value)) return;
   if (FDispVal < FMinVal) FDispVal = FMinVal;
-  Fire(OnChange, this);
+  Rescale();
 }
 
 void DigitalDisp::SetMaxVal(double value) {
   if (!ChangeNumber(FMaxVal, value)) return;
   if (FDispVal > FMaxVal) FDispVal = FMaxVal;
-  Fire(OnChange, this);
+  Rescale();
 }
 
 void DigitalDisp::SetFormatStr(const AnsiString& pattern) {
-  if (Change(FFormatStr, pattern)) Fire(OnChange, this);
+  if (Change(FFormatStr, pattern)) Rescale();
 }
 
 void DigitalDisp::SetBkgndClr(TColor color) {
@@ -82,9 +104,7 @@ void DigitalDisp::Draw7Seg() {
   if (!FDigits || !FDigits->Matches(FGlyphHeight, FColorBkgnd, FColorDigit)) {
     FDigits.emplace(FGlyphHeight, FColorBkgnd, FColorDigit);
   }
-  const AnsiString lowest = FormatFloat(FFormatStr, std::abs(FMinVal));
-  const AnsiString highest = FormatFloat(FFormatStr, std::abs(FMaxVal));
-  FBmpWidth = FDigits->CalcWidth(highest.size() > lowest.size() ? highest : lowest, FMinVal < 0);
+  FBmpWidth = FDigits->CalcWidth(GetWidestText(), FMinVal < 0);
   FBmp.SetSize({FBmpWidth, FGlyphHeight});
   Display(FBmp.GetCanvas());
 }

@@ -2,6 +2,7 @@
 // any number within its limits, and the gauge copies that bitmap onto its face.
 #pragma once
 
+#include <climits>
 #include <optional>
 
 #include "gauges/readout/SingleDigit.h"
@@ -27,6 +28,10 @@ class DigitalDisp : public TPersistent {
   void SetMaxVal(double value);
   const AnsiString& GetFormatStr() const { return FFormatStr; }
   void SetFormatStr(const AnsiString& pattern);
+  // The widest that the read-out may be. Its glyphs shrink until the longer of its limits fits, and
+  // vanish where none would: it never shows part of a number.
+  int GetMaxWidth() const { return FMaxWidth; }
+  void SetMaxWidth(int pixels);
   TColor GetColorBkgnd() const { return FColorBkgnd; }
   void SetBkgndClr(TColor color);
   TColor GetColorDigit() const { return FColorDigit; }
@@ -56,7 +61,11 @@ class DigitalDisp : public TPersistent {
   TNotifyEvent OnChange;
 
  private:
+  void Resize();
+  // Fits the glyph height to the width allowed, and tells the owner.
   void Rescale();
+  // The longer of the two limits, as the read-out writes it.
+  AnsiString GetWidestText() const;
 
   TPoint FCenter;
   double FDispVal = 88.8;
@@ -68,6 +77,8 @@ class DigitalDisp : public TPersistent {
   TColor FColorDigit = clAqua;
   TColor FColorBorder = clNavy;
   AnsiString FFormatStr = "#0.0";
+  int FMaxWidth = INT_MAX;
+  int FFullHeight = 20;  // before it is fitted to the width
   int FGlyphHeight = 20;
   int FBmpWidth = 100;
   std::optional<SingleDigit> FDigits;  // none until the first rendering

@@ -72,11 +72,11 @@ bool SingleDigit::Matches(int height, TColor background, TColor lit) const {
   return height == FHeight && background == FBackground && lit == FLit;
 }
 
-int SingleDigit::CalcWidth(std::string_view text, bool withMinus) const {
-  int width = 2 * FMetrics.Border + (withMinus ? FMetrics.MinusWidth : 0);
+int MeasureWidth(const TGlyphMetrics& metrics, std::string_view text, bool withMinus) {
+  int width = 2 * metrics.Border + (withMinus ? metrics.MinusWidth : 0);
   for (char character : text) {
-    if (IsDecimalDigit(character)) width = ClampedSum(width, FMetrics.DigitWidth);
-    if (character == kDecimalSeparator) width = ClampedSum(width, FMetrics.PointWidth);
+    if (IsDecimalDigit(character)) width = ClampedSum(width, metrics.DigitWidth);
+    if (character == kDecimalSeparator) width = ClampedSum(width, metrics.PointWidth);
   }
   return width;
 }

@@ -24,6 +24,10 @@ struct TGlyphMetrics {
 
 TGlyphMetrics MeasureGlyphs(int height);
 
+// The width of a read-out of the text, with both margins. Only digits and the decimal separator
+// take room.
+int MeasureWidth(const TGlyphMetrics& metrics, std::string_view text, bool withMinus);
+
 class SingleDigit {
  public:
   SingleDigit(int height, TColor background, TColor lit);
@@ -33,8 +37,9 @@ class SingleDigit {
   int Border() const { return FMetrics.Border; }
   int LineW() const { return FMetrics.LineW; }
   int Width() const { return FMetrics.DigitWidth; }
-  // With both margins. Only digits and the decimal separator take room.
-  int CalcWidth(std::string_view text, bool withMinus) const;
+  int CalcWidth(std::string_view text, bool withMinus) const {
+    return MeasureWidth(FMetrics, text, withMinus);
+  }
 
   void PutMinusBmp(TCanvas* canvas, int x, int y) const;
   // Numbers are written from the right: these two draw left of `x` and move it there.

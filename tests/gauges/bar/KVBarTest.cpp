@@ -17,6 +17,11 @@ class BarTest : public UiTest {
   TRect Find(TColor color) { return BoundsOfColor(Bar.Snapshot(), color); }
   std::pair<int, int> RowsOf(TColor color) { return {Find(color).Top, Find(color).Bottom}; }
   double Readout() { return Bar.GetDigitalDisplay()->GetDispVal(); }
+  // Of the read-out's own pixels in its background colour, those that the picture does not show.
+  int HiddenReadoutPixels() {
+    return CountPixels(Bar.GetDigitalDisplay()->GetBmp(), clNavy) -
+           CountPixels(Bar.Snapshot(), clNavy);
+  }
   void SetTitles(const AnsiString& first, const AnsiString& second) {
     Bar.SetTtlFont({.Name = "Arial", .Height = 25, .Style = {fsUnderline}, .Color = clLime});
     Bar.SetTitle1(first);
@@ -117,6 +122,66 @@ TEST_F(BarTest, TheLyingBottomRowHasEqualGaps) {
   SetTitles("Oil", "Oil");
   EXPECT_NEAR(Find(clNavy).Center().X, 200, 2);
   EXPECT_NEAR(Find(clLime).Center().X, 200, 1);
+}
+
+TEST_F(BarTest, TheReadoutShowsEveryDigitOfItsLargestValue) {
+  const struct {
+    TBarOrient Orientation;
+    TSize Size;
+    double Maximum, Value;
+  } cases[] = {
+      {boVertical, {106, 320}, 20000, 15321},   {boVertical, {106, 320}, 100000, 65432},
+      {boVertical, {40, 320}, 8, 5},            {boHorizontal, {320, 106}, 100000, 65432},
+      {boHorizontal, {150, 106}, 100000, 65432},
+  };
+  for (const auto& [orientation, size, maximum, value] : cases) {
+    Bar.SetSize(size);
+    Bar.SetOrient(orientation);
+    Bar.SetMaxValue(maximum);
+    Bar.SetValue(value);
+    SCOPED_TRACE(testing::PrintToString(size) + " to " + std::to_string(maximum));
+    EXPECT_EQ(Readout(), value);
+    EXPECT_GT(Bar.GetDigitalDisplay()->GetBmpWidth(), 0);
+    EXPECT_EQ(HiddenReadoutPixels(), 0);
+  }
+}
+
+TEST_F(BarTest, ScaleLabelsShowWholeOrNotAtAll) {
+  constexpr int kFaceLeft = 12;
+  const TFont& font = Bar.GetLabelValueFont();
+  for (double maximum : {20000.0, 100000.0}) {
+    Bar.SetMaxValue(maximum);
+    const TRect ticks = Find(clOlive);
+    const TRect labels{kFaceLeft, 12, ticks.Left, ticks.Bottom + 12};
+    const TRect faceEdge{kFaceLeft, 12, kFaceLeft + 1, Find(clNavy).Top};  // above the read-out
+    EXPECT_TRUE(BoundsOfInk(Bar.Snapshot(), clBlack, faceEdge).IsEmpty()) << maximum;
+    const auto rows = InkStretches(Bar.Snapshot(), clBlack, labels, 2, TStretch::Rows);
+    ASSERT_GE(rows.size(), 3U) << maximum;
+    const int topWidth = MeasureText(font, maximum == 20000 ? "20000" : "80000").Width;
+    EXPECT_NEAR(rows.front().Width(), topWidth, 3) << maximum;
+  }
+}
+
+TEST_F(BarTest, LyingTitlesGiveWayToTheReadout) {
+  Bar.SetSize({320, 106});
+  Bar.SetOrient(boHorizontal);
+  Bar.SetValue(5);
+  const AnsiString longTitle = "Oil pressure at the front bearing";
+  const struct {
+    AnsiString First, Second;
+  } cases[] = {{longTitle, ""}, {longTitle, "bar absolute"}, {"", longTitle}, {"Oil", longTitle}};
+  for (const auto& [first, second] : cases) {
+    SetTitles(first, second);
+    SCOPED_TRACE(first + " / " + second);
+    const TBitmap picture = Bar.Snapshot();
+    const TRect readout = Find(clNavy);
+    EXPECT_EQ(HiddenReadoutPixels(), 0);
+    EXPECT_EQ(CountPixels(picture, clLime, readout), 0);
+    const TRect left{0, readout.Top, readout.Left, readout.Bottom};
+    const TRect right{readout.Right, readout.Top, 320, readout.Bottom};
+    EXPECT_EQ(CountPixels(picture, clLime, left) > 0, !first.empty());
+    EXPECT_EQ(CountPixels(picture, clLime, right) > 0, !second.empty());
+  }
 }
 
 TEST_F(BarTest, ACopyKeepsItsLookAndHistoryButStandsUprightWithoutTitles) {

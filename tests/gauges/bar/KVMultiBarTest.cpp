@@ -107,6 +107,26 @@ TEST_F(MultiBarTest, AnUpdateBracketHoldsDrawingBack) {
   EXPECT_EQ(Bars.GetNumBars(), 20);
 }
 
+TEST_F(MultiBarTest, ScaleLabelsNeverRunTogether) {
+  Bars.SetMaxValue(10000);
+  const TRect grid = Find(clOlive);
+  const TRect row{16, grid.Bottom + 1, 464, 304};  // inside the frame
+  const int widest = MeasureText(Bars.GetLabelValueFont(), "10000").Width;
+  const auto labels = InkStretches(Bars.Snapshot(), clBlack, row, 6);
+  EXPECT_GE(labels.size(), 3U);
+  for (const TRect& label : labels) EXPECT_LE(label.Width(), widest + 1);
+}
+
+TEST_F(MultiBarTest, ItsReadoutsShowWholeHoweverTall) {
+  Bars.GetDigitalDisplay()->SetBkgndClr(clTeal);
+  Bars.GetDigitalDisplay()->SetOutlnClr(clRed);
+  Bars.GetDigitalDisplay()->SetFFracHeight(0.5);
+  Bars.SetMaxValue(100000);
+  const TRect inside = Find(clTeal);
+  EXPECT_GT(inside.Width(), 0);
+  EXPECT_GT(Find(clRed).Right, inside.Right) << "the frame's right edge shows";
+}
+
 TEST_F(MultiBarTest, ACopyKeepsEveryValueAndHistory) {
   Bars.SetNumBars(5);
   Bars.UseAveraging = true;
