@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "gauges/banded/LabelStride.h"
 #include "platform/core/Text.h"
 
 namespace {
@@ -65,23 +66,29 @@ void TTrendPlot::DrawAxes(bool dottedGrid) const {
   FCanvas->Font = FLook.LabelValueFont;
   FCanvas->Brush = TBrush(FLook.ColorInside);
   FCanvas->Pen = {.Color = FLook.ColorTickMarks};
-  DrawValueAxis();
+  const TRect lowestValueLabel = DrawValueAxis();
   if (dottedGrid) DrawDottedRows();
-  if (FWindow.Axis.Divisions > 0) DrawTimeAxis(dottedGrid);
+  if (FWindow.Axis.Divisions > 0) DrawTimeAxis(dottedGrid, lowestValueLabel);
 }
 
-void TTrendPlot::DrawValueAxis() const {
+// Each label stands on its own line. Those that would cover one another are left out, counting
+// from the lowest, which always shows.
+TRect TTrendPlot::DrawValueAxis() const {
   const TRect& plot = FStrip.Area;
   const TSize digit = FCanvas->TextExtent("8");
+  const int stride = LabelStride(FRowPitch, digit.Height);
+  TRect lowest;
   for (int division = 0; division <= kValueDivisions; ++division) {
     const int y = RowOf(division);
     FCanvas->Line({plot.Left - kTickLength, y}, {plot.Right, y});
-    // The lowest label stays above the time labels.
+    if ((kValueDivisions - division) % stride != 0) continue;
     const AnsiString label = ValueLabel(division);
-    FCanvas->TextOut({plot.Left - PaddedWidth(FCanvas->Font, label) - digit.Width,
-                      std::min(plot.Bottom - digit.Height, y - digit.Height / 2)},
-                     label);
+    const TPoint at{plot.Left - PaddedWidth(FCanvas->Font, label) - digit.Width,
+                    y - digit.Height / 2};
+    FCanvas->TextOut(at, label);
+    lowest = TRect::At(at, FCanvas->TextExtent(label));
   }
+  return lowest;
 }
 
 void TTrendPlot::DrawDottedRows() const {
@@ -96,16 +103,34 @@ void TTrendPlot::DrawDottedRows() const {
   }
 }
 
-void TTrendPlot::DrawTimeAxis(bool dottedGrid) const {
+// Labels that would run together are left out: those of every so many steps from 0 show, so that
+// the ones that show stay the same while the window scrolls. So is one that would cover the lowest
+// value label.
+void TTrendPlot::DrawTimeAxis(bool dottedGrid, const TRect& lowestValueLabel) const {
   const TRect& plot = FStrip.Area;
   if (dottedGrid && FScroll != 0) DrawDottedColumn(-1);
   const int labels = FWindow.Axis.Divisions + (FScroll == 0);
+  const auto labelOf = [&](int division) {
+    return FloatToStr(FWindow.FirstLabel + division * FWindow.Axis.Step);
+  };
+  int widest = 0;
+  for (int division = 0; division < labels; ++division) {
+    widest = std::max(widest, FCanvas->TextWidth(labelOf(division)));
+  }
+  const int stride = LabelStride(FColumnPitch, widest + FCanvas->TextWidth("8") / 2);
+  const double firstStep = std::round(FWindow.FirstLabel / FWindow.Axis.Step);
+
   for (int division = 0; division < labels; ++division) {
     const int x = ColumnOf(division);
     FCanvas->Pen.Style = psSolid;
     FCanvas->Line({x, plot.Top}, {x, plot.Bottom + kTickLength});
-    const AnsiString label = FloatToStr(FWindow.FirstLabel + division * FWindow.Axis.Step);
-    FCanvas->TextOut({x - FCanvas->TextWidth(label) / 2, plot.Bottom + kLabelGap}, label);
+    const AnsiString label = labelOf(division);
+    const TSize size = FCanvas->TextExtent(label);
+    const TPoint at{x - size.Width / 2, plot.Bottom + kLabelGap};
+    if (std::fmod(firstStep + division, stride) == 0 &&
+        !TRect::At(at, size).Intersects(lowestValueLabel)) {
+      FCanvas->TextOut(at, label);
+    }
     if (dottedGrid) DrawDottedColumn(division);
   }
 }

@@ -31,9 +31,10 @@ class TTrendPlot {
   void DrawNeedle(double value, double depth, TColor color) const;
 
  private:
-  void DrawValueAxis() const;
+  // Answers where the lowest label went.
+  TRect DrawValueAxis() const;
   void DrawDottedRows() const;
-  void DrawTimeAxis(bool dottedGrid) const;
+  void DrawTimeAxis(bool dottedGrid, const TRect& lowestValueLabel) const;
   void DrawDottedColumn(int division) const;
   void DrawLine(std::span<TPoint> points, const TSampleStore& samples, int line,
                 std::size_t first) const;

@@ -110,6 +110,33 @@ TYPED_TEST(ChartTest, AStampOfZeroStartsANewHistoryAndAFullStoreDropsOnlyItsOlde
   EXPECT_NEAR(feed(capacity + 9, 3 * capacity + 7), whole, whole / 10);
 }
 
+TYPED_TEST(ChartTest, ItsLabelsNeverCoverOneAnother) {
+  this->Trend.SetSize({320, 200});
+  const TRect grid = this->Find(clOlive);
+  const TRect plot{grid.Left + 4, grid.Top, grid.Right - 1, grid.Bottom - 4};
+  const TFont& font = this->Trend.GetLabelValueFont();
+
+  // Each value label that shows stands on its own line, and the lowest one shows.
+  // Left of the time label at the left edge.
+  const TRect valueColumn{12, 12, plot.Left - MeasureText(font, "0").Width / 2 - 2, 200 - 12};
+  const auto values = InkStretches(this->Trend.Snapshot(), clBlack, valueColumn, 2, TStretch::Rows);
+  ASSERT_GE(values.size(), 2U);
+  for (const TRect& label : values) {
+    const double value = 8.0 * (plot.Bottom - label.Center().Y) / plot.Height();
+    EXPECT_NEAR(value, 2 * std::round(value / 2), 8.0 / plot.Height() * 3) << label.Center().Y;
+  }
+  EXPECT_NEAR(values.back().Center().Y, plot.Bottom, 3);
+
+  // Time labels that would run together are left out.
+  this->Trend.SetSeconds(1000);
+  const int labelBottom = plot.Bottom + 3 + MeasureText(font, "8").Height;
+  const TRect timeRow{plot.Left - 20, plot.Bottom + 4, 320 - 12, labelBottom};
+  const int widest = MeasureText(font, "1000").Width;
+  const auto times = InkStretches(this->Trend.Snapshot(), clBlack, timeRow, 3);
+  EXPECT_GE(times.size(), 2U);
+  for (const TRect& label : times) EXPECT_LE(label.Width(), widest + 1) << label.Left;
+}
+
 TYPED_TEST(ChartTest, TheBandsTintWhatLiesUnderThem) {
   this->Trend.SetClrInside(clWhite);
   this->Trend.SetRng1(3.5);
