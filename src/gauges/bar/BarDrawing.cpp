@@ -22,13 +22,6 @@ void SelectScaleTools(TCanvas* canvas, const TBandedLook& look) {
   canvas->Font = look.LabelValueFont;
 }
 
-int WidestLabel(TCanvas* canvas, const TBarScale& scale) {
-  int widest = 0;
-  for (int tick = 0; tick <= scale.Divisions(); ++tick) {
-    widest = std::max(widest, canvas->TextWidth(scale.Label(tick)));
-  }
-  return widest;
-}
 
 }  // namespace
 
@@ -106,7 +99,7 @@ void DrawLyingScale(TCanvas* canvas, const TBarScale& scale, const TBarTicks& ti
   const TSize digit = canvas->TextExtent("8");
   // Half a digit apart at least.
   const bool labelsFit = reach.Major + kBarLabelGap + digit.Height <= labelBottom;
-  const int stride = LabelStride(ticks.Pitch(), WidestLabel(canvas, scale) + digit.Width / 2);
+  const int stride = LabelStride(ticks.Pitch(), WidestLabel(scale, look.LabelValueFont) + digit.Width / 2);
   for (int tick = 0; tick <= divisions; ++tick) {
     const int x = ticks.Major(tick);
     canvas->Pen.Style = psSolid;

@@ -19,6 +19,14 @@ TBarScale Scale_Bar(double minimum, double maximum) {
           .MinorCount = step.Digit == 2 ? 3 : 4};
 }
 
+int WidestLabel(const TBarScale& scale, const TFont& font) {
+  int widest = 0;
+  for (int tick = 0; tick <= scale.Divisions(); ++tick) {
+    widest = std::max(widest, MeasureText(font, scale.Label(tick)).Width);
+  }
+  return widest;
+}
+
 TBarTicks::TBarTicks(const TBarScale& scale, int from, int to)
     : FFirst(from),
       FDivisions(scale.Divisions()),

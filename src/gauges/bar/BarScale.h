@@ -22,6 +22,9 @@ struct TBarScale {
 
 TBarScale Scale_Bar(double minimum, double maximum);
 
+// Of all the scale's labels.
+int WidestLabel(const TBarScale& scale, const TFont& font);
+
 // Ticks along a row or a column. The major ones lie a whole number of pixels apart, so the last
 // may stop short of the room there is.
 class TBarTicks {

@@ -184,10 +184,7 @@ int TKVBar::DrawHTitle(TCanvas* canvas, const TRect& face, const TRowTitles& tit
 void TKVBar::DrawVScale(TCanvas* canvas, const TRect& area, const TBarScale& scale) const {
   const TFont& font = FLook.LabelValueFont;
   const int textHeight = MeasureText(font, "8").Height;
-  int labelWidth = 0;
-  for (int tick = 0; tick <= scale.Divisions(); ++tick) {
-    labelWidth = std::max(labelWidth, MeasureText(font, scale.Label(tick)).Width);
-  }
+  const int labelWidth = WidestLabel(scale, font);
 
   // The major ticks are as long as the right half of the face, and centred with the labels. Where
   // the labels need more room, the ticks give up to half their length and move to the right edge,
