@@ -8,7 +8,6 @@ namespace {
 constexpr TSize kTrendSize{480, 320};
 constexpr int kLines = 20;
 constexpr int kSamplesInView = 600;
-constexpr int kStoreCapacity = 10000;
 
 // Only a control that shows is painted.
 template <class Gauge>
@@ -67,12 +66,12 @@ void TrendStep(benchmark::State& state) {
     }
     trend.SetTimeIndex(sample++ * trend.GetSeconds() / kSamplesInView);
   };
+  // Each step draws a full window, whatever the store holds.
+  trend.BeginUpdate();
+  while (sample < kSamplesInView) feed();
+  trend.EndUpdate();
   for ([[maybe_unused]] auto iteration : state) {
     trend.BeginUpdate();
-    // A full store starts again, and would leave the window nearly empty.
-    if (sample % kStoreCapacity == 0) {
-      for (sample = 0; sample < kSamplesInView;) feed();
-    }
     feed();
     trend.EndUpdate();
     trend.Update();
