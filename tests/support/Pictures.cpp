@@ -81,7 +81,8 @@ std::vector<TRect> InkStretches(const TBitmap& bitmap, TColor background, const 
   const int first = columns ? area.Left : area.Top;
   const int last = columns ? area.Right : area.Bottom;
   const auto slice = [&](int from, int to) {
-    return columns ? TRect{from, area.Top, to, area.Bottom} : TRect{area.Left, from, area.Right, to};
+    return columns ? TRect{from, area.Top, to, area.Bottom}
+                   : TRect{area.Left, from, area.Right, to};
   };
   std::vector<TRect> stretches;
   int start = -1;

@@ -22,7 +22,6 @@ void SelectScaleTools(TCanvas* canvas, const TBandedLook& look) {
   canvas->Font = look.LabelValueFont;
 }
 
-
 }  // namespace
 
 void DrawBandedBar(TCanvas* canvas, const TValueStrip& strip, double value,
@@ -97,9 +96,10 @@ void DrawLyingScale(TCanvas* canvas, const TBarScale& scale, const TBarTicks& ti
   SelectScaleTools(canvas, look);
   const int divisions = scale.Divisions();
   const TSize digit = canvas->TextExtent("8");
-  // Half a digit apart at least.
   const bool labelsFit = reach.Major + kBarLabelGap + digit.Height <= labelBottom;
-  const int stride = LabelStride(ticks.Pitch(), WidestLabel(scale, look.LabelValueFont) + digit.Width / 2);
+  // Half a digit apart at least.
+  const int stride =
+      LabelStride(ticks.Pitch(), WidestLabel(scale, look.LabelValueFont) + digit.Width / 2);
   for (int tick = 0; tick <= divisions; ++tick) {
     const int x = ticks.Major(tick);
     canvas->Pen.Style = psSolid;

@@ -136,8 +136,8 @@ int TKVBar::CountRowParts(const TRowTitles& titles) const {
 
 int TKVBar::GetRowGap(const TRect& face, const TRowTitles& titles) const {
   const int readoutWidth = GetShowDigitalDisp() ? FDigitalDisplay.GetBmpWidth() : 0;
-  const int free = face.Width() - GetTitleWidth(titles.First) - GetTitleWidth(titles.Second) -
-                   readoutWidth;
+  const int free =
+      face.Width() - GetTitleWidth(titles.First) - GetTitleWidth(titles.Second) - readoutWidth;
   return free / CountRowParts(titles);
 }
 
@@ -192,8 +192,7 @@ void TKVBar::DrawVScale(TCanvas* canvas, const TRect& area, const TBarScale& sca
   const int natural = area.Right - FBackBitmap.GetWidth() / 2;
   const int room = area.Width() - labelWidth - 2 * kBarLabelGap;
   const int length = std::max(natural / 2, std::min(natural, room));
-  const int edge =
-      room < natural ? area.Right : area.Right - (room + kBarLabelGap - length) / 2;
+  const int edge = room < natural ? area.Right : area.Right - (room + kBarLabelGap - length) / 2;
   const TTickReach reach{.Edge = edge, .Minor = edge - length + length / 2, .Major = edge - length};
   const TBarTicks ticks(scale, area.Top + textHeight / 2, area.Bottom - textHeight / 2);
   const TValueStrip strip{

@@ -95,8 +95,8 @@ void TKVMultiBar::DrawHScale(TCanvas* canvas, const TRect& face, const TBarScale
 
   if (FNumBars > 0) DrawBars(canvas, face, plot);
   if (FShowRangeOutlines) DrawHRangeOutline(canvas, plot, FLook);
-  DrawLyingScale(canvas, scale, ticks, {.Edge = top, .Minor = bottom, .Major = bottom},
-                 face.Bottom, psDot, FLook);
+  DrawLyingScale(canvas, scale, ticks, {.Edge = top, .Minor = bottom, .Major = bottom}, face.Bottom,
+                 psDot, FLook);
   if (FShowMarker) {
     TValueStrip markerStrip = plot;
     markerStrip.Area.Bottom = TruncateToPixel(face.Height() * FSizeMarker + top);

@@ -223,9 +223,8 @@ void TKVEllipseBar::DrawColors() {
   TCanvas* canvas = StartLayer(FColorBitmap, GetClientSize(), FGaugeBackgroundColor);
   canvas->Pen.Width = 2;  // so that no pixel is missed between two slices
   // A reversed range takes its colours from the same stops, and lays them out from its start.
-  const std::vector<ColorStop> list =
-      BuildColorList(FColorStops, std::min(FMinValue, FMaxValue), std::max(FMinValue, FMaxValue),
-                     GetColor());
+  const std::vector<ColorStop> list = BuildColorList(FColorStops, std::min(FMinValue, FMaxValue),
+                                                     std::max(FMinValue, FMaxValue), GetColor());
   for (std::size_t i = 1; i < list.size(); ++i) DrawRadialGrad(canvas, list[i - 1], list[i]);
 }
 

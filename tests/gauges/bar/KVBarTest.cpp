@@ -130,8 +130,10 @@ TEST_F(BarTest, TheReadoutShowsEveryDigitOfItsLargestValue) {
     TSize Size;
     double Maximum, Value;
   } cases[] = {
-      {boVertical, {106, 320}, 20000, 15321},   {boVertical, {106, 320}, 100000, 65432},
-      {boVertical, {40, 320}, 8, 5},            {boHorizontal, {320, 106}, 100000, 65432},
+      {boVertical, {106, 320}, 20000, 15321},
+      {boVertical, {106, 320}, 100000, 65432},
+      {boVertical, {40, 320}, 8, 5},
+      {boHorizontal, {320, 106}, 100000, 65432},
       {boHorizontal, {150, 106}, 100000, 65432},
   };
   for (const auto& [orientation, size, maximum, value] : cases) {

@@ -261,7 +261,7 @@ TEST_F(EditorPanelTest, CutAndPasteGiveBackTheSameGauges) {
   Choose("Cut");
   Choose("Paste");
   ASSERT_EQ(Shown().size(), std::size(looks));
-  for (std::size_t i = 0; TControl* pasted : Editor.GetControls()) {
+  for (std::size_t i = 0; TControl * pasted : Editor.GetControls()) {
     if (!pasted->GetVisible()) continue;
     SCOPED_TRACE(pasted->GetClass().Name);
     GaugeLook(*pasted).ExpectSameAs(looks[i++]);

@@ -100,7 +100,8 @@ TYPED_TEST(ChartTest, AStampOfZeroStartsANewHistoryAndAFullStoreDropsOnlyItsOlde
   this->Trend.SetSeconds(10);
   const auto feed = [&](int from, int to) {
     this->Trend.BeginUpdate();
-    for (int i = from; i < to; ++i) this->Sample(0.05 * (i + 1), 2 + 4 * std::abs(std::sin(i * 0.1)));
+    for (int i = from; i < to; ++i)
+      this->Sample(0.05 * (i + 1), 2 + 4 * std::abs(std::sin(i * 0.1)));
     this->Trend.EndUpdate();
     return CountPixels(this->Trend.Snapshot(), clLime);
   };
