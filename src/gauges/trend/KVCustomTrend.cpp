@@ -6,6 +6,7 @@ namespace {
 
 constexpr double kReadoutHeight = 0.1;
 constexpr int kReadoutMargin = 2;
+constexpr int kMinLegendGap = 2;
 
 std::vector<TColor> InitialLineColors(int count) {
   constexpr TColor kOrange = RGB(255, 128, 0);
@@ -90,15 +91,33 @@ void TKVCustomTrend::DrawTitles(TCanvas* canvas, TRect& face) {
   // The legend is in the title font only when a primary title has selected it.
   DrawPrimaryTitle(canvas, face);
   if (FNumLines <= 0) return;
-  if (GetShowDigitalDisp()) RenderReadouts();
+  if (GetShowDigitalDisp()) RenderReadouts(GetReadoutRoom(canvas->Font, face.Width()));
   face.Bottom -= DrawLegendRow(canvas, face);
 }
 
-void TKVCustomTrend::RenderReadouts() {
+void TKVCustomTrend::RenderReadouts(int maxWidth) {
   const ReadoutScale scale{static_cast<double>(GetShorterSide()), kTrendAxisMin, kTrendAxisMax};
   for (int line = 0; line < FNumLines; ++line) {
+    FSeries[line].Readout.SetMaxWidth(maxWidth);
     Render(FSeries[line].Readout, scale, FSeries[line].Value);
   }
+}
+
+// Each read-out has its share of what the legend titles and the narrowest gaps leave, so that the
+// row never runs into itself or past the face.
+int TKVCustomTrend::GetReadoutRoom(const TFont& font, int rowWidth) const {
+  const double free = rowWidth - MeasureLegend(font).Width - kMinLegendGap * (FNumLines + 1.0);
+  return TruncateToPixel(free / FNumLines);
+}
+
+TKVCustomTrend::LegendExtent TKVCustomTrend::MeasureLegend(const TFont& font) const {
+  LegendExtent extent;
+  for (int line = 0; line < FNumLines; ++line) {
+    if (GetLegend(line).empty()) continue;
+    extent.Width += MeasureText(font, GetLegend(line)).Width;
+    ++extent.Titles;
+  }
+  return extent;
 }
 
 int TKVCustomTrend::DrawLegendRow(TCanvas* canvas, const TRect& face) const {
@@ -138,15 +157,12 @@ TSize TKVCustomTrend::DrawLegendTitle(TCanvas* canvas, int line, TPoint bottomLe
 
 // A whole gap lies before each line and after the last, and a third of one before each title.
 int TKVCustomTrend::GetLegendGap(const TFont& font, int rowWidth) const {
-  double free = rowWidth;
-  int titles = 0;
-  for (int line = 0; line < FNumLines; ++line) {
-    if (GetShowDigitalDisp()) free -= FSeries[line].Readout.GetBmpWidth();
-    if (GetLegend(line).empty()) continue;
-    free -= MeasureText(font, GetLegend(line)).Width;
-    ++titles;
+  const LegendExtent legend = MeasureLegend(font);
+  double free = rowWidth - legend.Width;
+  for (int line = 0; line < FNumLines && GetShowDigitalDisp(); ++line) {
+    free -= FSeries[line].Readout.GetBmpWidth();
   }
-  return TruncateToPixel(free / (FNumLines + 1 + titles / 3.0));
+  return TruncateToPixel(free / (FNumLines + 1 + legend.Titles / 3.0));
 }
 
 void TKVCustomTrend::DrawScale(TCanvas* canvas, const TRect& area) {

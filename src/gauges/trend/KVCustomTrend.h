@@ -59,7 +59,15 @@ class TKVCustomTrend : public TKVSeriesGauge {
  private:
   // Takes the rows of the primary title and of the legend off the face.
   void DrawTitles(TCanvas* canvas, TRect& face);
-  void RenderReadouts();
+  // The titles of the legend, in the font of the row.
+  struct LegendExtent {
+    double Width = 0;
+    int Titles = 0;
+  };
+
+  void RenderReadouts(int maxWidth);
+  int GetReadoutRoom(const TFont& font, int rowWidth) const;
+  LegendExtent MeasureLegend(const TFont& font) const;
   // The row of read-outs and legend titles along the bottom of the face. Answers its height.
   int DrawLegendRow(TCanvas* canvas, const TRect& face) const;
   // These answer the size of what they drew.

@@ -232,6 +232,29 @@ TEST_F(TrendTest, MovesOnlyWhenToldToAndThenFreely) {
 
 using TrendLiteTest = ChartFixture<TKVTrendLite>;
 
+TEST_F(TrendLiteTest, ItsLegendReadoutsNeverCoverOneAnother) {
+  Trend.GetDigitalDisplay()->SetBkgndClr(clTeal);
+  Trend.SetNumLines(10);
+  for (const TStringList& legend : {TStringList{}, TStringList{"Front", "Rear", "Oil", "Air"}}) {
+    Trend.SetTitle2(legend);
+    // The columns that show a read-out's ground, one run for each whole read-out.
+    const TBitmap picture = Trend.Snapshot();
+    const TRect row = Find(clTeal);
+    std::vector<int> widths;
+    for (int x = 0, run = 0; x <= 480; ++x) {
+      if (x < 480 && CountPixels(picture, clTeal, TRect{x, row.Top, x + 1, row.Bottom}) > 0) {
+        ++run;
+      } else if (run > 0) {
+        widths.push_back(std::exchange(run, 0));
+      }
+    }
+    EXPECT_EQ(widths.size(), 10U) << legend.size();
+    EXPECT_TRUE(std::ranges::all_of(widths, [&](int width) { return width == widths.front(); }))
+        << testing::PrintToString(widths);
+    EXPECT_LE(row.Right, 466);
+  }
+}
+
 TEST_F(TrendLiteTest, ShowsAValueOnlyWithTheNextStampAndEmptiesOnReInit) {
   const TBitmap empty = Trend.Snapshot();
   Trend.SetCurValue(0, 0.1);
