@@ -91,9 +91,10 @@ int TKVBar::DrawVDigital(TCanvas* canvas, const TRect& face, const TBarScale& sc
   return CopyReadout(canvas, face, FBackBitmap.GetWidth() / 2);
 }
 
-// As wide as the face at most, so that every digit shows.
+// As wide as the face, and as tall as it is above the margin, at most: so every digit shows.
 void TKVBar::RenderReadout(const TBarScale& scale, int size, const TRect& face) {
   FDigitalDisplay.SetMaxWidth(face.Width());
+  FDigitalDisplay.SetMaxHeight(face.Height() - kReadoutMargin);
   Render(FDigitalDisplay, {static_cast<double>(size), scale.Bottom(), scale.Top()},
          FDigitalLink == dlMarker ? FMarkerValue : FDisplayValue);
 }

@@ -1,5 +1,7 @@
 #include "gauges/bar/KVMultiBar.h"
 
+#include <climits>
+
 #include "platform/core/Text.h"
 #include "platform/core/Trace.h"
 #include "platform/ui/model/Publish.h"
@@ -60,15 +62,40 @@ void TKVMultiBar::DrawPicture() {
   ShowInsideGrips();
 }
 
-// Each read-out fits the face, so that every digit shows.
+// The read-outs fit the face, and each hangs from its bar's middle no lower than the next bar's
+// legend title or the face's bottom, so that every digit shows. They stay alike in size.
 void TKVMultiBar::RenderReadouts(const TBarScale& scale, const TRect& face) {
   Render(FDigitalDisplay, {static_cast<double>(GetWidth()), scale.Bottom(), scale.Top()}, 0);
   const ReadoutScale barScale{static_cast<double>(GetShorterSide()), scale.Bottom(), scale.Top()};
+  const TRect plot = GetPlotRows(face);
+  int height = INT_MAX;
+  for (int bar = 0; bar < FNumBars; ++bar) {
+    int below = face.Bottom;
+    if (bar + 1 < FNumBars) {
+      below = GetBarRows(face, plot, bar + 1).Center().Y -
+              MeasureText(FLook.TitleFont, GetLegend(bar + 1)).Height;
+    }
+    height = std::min(height, below - GetBarRows(face, plot, bar).Center().Y);
+  }
   for (int bar = 0; bar < FNumBars; ++bar) {
     Series& series = FSeries[bar];
     series.Readout.SetMaxWidth(face.Width() - kLegendMargin);
+    series.Readout.SetMaxHeight(height);
     Render(series.Readout, barScale, FDigitalLink == dlMarker ? FMarkerValue : series.Value);
   }
+}
+
+TRect TKVMultiBar::GetPlotRows(const TRect& face) const {
+  const int textHeight = MeasureText(FLook.LabelValueFont, "8").Height;
+  return {face.Left, face.Top + textHeight / 2, face.Right,
+          face.Bottom - textHeight - kBottomMargin};
+}
+
+TRect TKVMultiBar::GetBarRows(const TRect& face, const TRect& plot, int bar) const {
+  const int thickness = face.Height() / (2 * FNumBars);
+  const double gap = static_cast<double>(plot.Height() - FNumBars * thickness) / FNumBars;
+  const int top = TruncateToPixel(plot.Top + gap * 0.5 + bar * (gap + thickness));
+  return {plot.Left, top, plot.Right, top + thickness};
 }
 
 int TKVMultiBar::CalcBarLeft(int left) const {
@@ -86,9 +113,9 @@ int TKVMultiBar::CalcBarLeft(int left) const {
 
 void TKVMultiBar::DrawHScale(TCanvas* canvas, const TRect& face, const TBarScale& scale) {
   const TFont& font = FLook.LabelValueFont;
-  const int textHeight = MeasureText(font, "8").Height;
-  const int top = face.Top + textHeight / 2;
-  const int bottom = face.Bottom - textHeight - kBottomMargin;
+  const TRect rows = GetPlotRows(face);
+  const int top = rows.Top;
+  const int bottom = rows.Bottom;
   const TBarTicks ticks = FitLyingTicks(scale, font, CalcBarLeft(face.Left), face.Right);
   const TValueStrip plot{
       {ticks.First(), top, ticks.Last(), bottom}, scale.Bottom(), scale.Top(), boHorizontal};
@@ -105,12 +132,11 @@ void TKVMultiBar::DrawHScale(TCanvas* canvas, const TRect& face, const TBarScale
 }
 
 void TKVMultiBar::DrawBars(TCanvas* canvas, const TRect& face, const TValueStrip& plot) {
-  const int thickness = face.Height() / (2 * FNumBars);
-  const double gap = static_cast<double>(plot.Area.Height() - FNumBars * thickness) / FNumBars;
   for (int bar = 0; bar < FNumBars; ++bar) {
     TValueStrip strip = plot;
-    strip.Area.Top = TruncateToPixel(plot.Area.Top + gap * 0.5 + bar * (gap + thickness));
-    strip.Area.Bottom = strip.Area.Top + thickness;
+    const TRect rows = GetBarRows(face, plot.Area, bar);
+    strip.Area.Top = rows.Top;
+    strip.Area.Bottom = rows.Bottom;
     DrawBandedBar(canvas, strip, FSeries[bar].Value, FLook);
     const TPoint middle{face.Left + kLegendMargin, strip.Area.Center().Y};
     if (GetShowDigitalDisp()) DrawHDigital(canvas, bar, middle);

@@ -35,6 +35,9 @@ class TKVMultiBar : public TKVSeriesGauge {
 
  private:
   void RenderReadouts(const TBarScale& scale, const TRect& face);
+  // The rows between which the bars lie, and those of one bar.
+  TRect GetPlotRows(const TRect& face) const;
+  TRect GetBarRows(const TRect& face, const TRect& plot, int bar) const;
   // Where the column of legend titles and read-outs ends.
   int CalcBarLeft(int left) const;
   void DrawHScale(TCanvas* canvas, const TRect& face, const TBarScale& scale);

@@ -44,8 +44,12 @@ void DigitalDisp::SetMaxWidth(int pixels) {
   if (Change(FMaxWidth, pixels)) Rescale();
 }
 
+void DigitalDisp::SetMaxHeight(int pixels) {
+  if (Change(FMaxHeight, pixels)) Rescale();
+}
+
 void DigitalDisp::Rescale() {
-  FGlyphHeight = FFullHeight;
+  FGlyphHeight = std::clamp(FMaxHeight, 0, FFullHeight);
   if (FMaxWidth < INT_MAX) {
     const AnsiString widest = GetWidestText();
     while (FGlyphHeight > 0 &&

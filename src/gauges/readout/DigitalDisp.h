@@ -32,6 +32,9 @@ class DigitalDisp : public TPersistent {
   // vanish where none would: it never shows part of a number.
   int GetMaxWidth() const { return FMaxWidth; }
   void SetMaxWidth(int pixels);
+  // The tallest that the read-out may be; the glyphs are no taller.
+  int GetMaxHeight() const { return FMaxHeight; }
+  void SetMaxHeight(int pixels);
   TColor GetColorBkgnd() const { return FColorBkgnd; }
   void SetBkgndClr(TColor color);
   TColor GetColorDigit() const { return FColorDigit; }
@@ -62,7 +65,7 @@ class DigitalDisp : public TPersistent {
 
  private:
   void Resize();
-  // Fits the glyph height to the width allowed, and tells the owner.
+  // Fits the glyph height to the height and width allowed, and tells the owner.
   void Rescale();
   // The longer of the two limits, as the read-out writes it.
   AnsiString GetWidestText() const;
@@ -78,7 +81,8 @@ class DigitalDisp : public TPersistent {
   TColor FColorBorder = clNavy;
   AnsiString FFormatStr = "#0.0";
   int FMaxWidth = INT_MAX;
-  int FFullHeight = 20;  // before it is fitted to the width
+  int FMaxHeight = INT_MAX;
+  int FFullHeight = 20;  // before it is fitted to the room allowed
   int FGlyphHeight = 20;
   int FBmpWidth = 100;
   std::optional<SingleDigit> FDigits;  // none until the first rendering

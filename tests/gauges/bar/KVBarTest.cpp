@@ -135,6 +135,7 @@ TEST_F(BarTest, TheReadoutShowsEveryDigitOfItsLargestValue) {
       {boVertical, {40, 320}, 8, 5},
       {boHorizontal, {320, 106}, 100000, 65432},
       {boHorizontal, {150, 106}, 100000, 65432},
+      {boHorizontal, {640, 80}, 8, 5},  // a read-out a tenth as tall as the bar is wide
   };
   for (const auto& [orientation, size, maximum, value] : cases) {
     Bar.SetSize(size);

@@ -125,6 +125,22 @@ TEST_F(MultiBarTest, ItsReadoutsShowWholeHoweverTall) {
   const TRect inside = Find(clTeal);
   EXPECT_GT(inside.Width(), 0);
   EXPECT_GT(Find(clRed).Right, inside.Right) << "the frame's right edge shows";
+
+  // Down the frames' left edges: one whole frame for each bar, none covering another, and none
+  // covered by a legend title or cut off by the face.
+  const TBitmap picture = Bars.Snapshot();
+  const int left = Find(clRed).Left;
+  std::vector<int> heights;
+  for (int y = 0, run = 0; y <= 320; ++y) {
+    if (y < 320 && CountPixels(picture, clRed, TRect{left, y, left + 1, y + 1}) > 0) {
+      ++run;
+    } else if (run > 0) {
+      heights.push_back(std::exchange(run, 0));
+    }
+  }
+  ASSERT_EQ(heights.size(), 3U) << testing::PrintToString(heights);
+  EXPECT_GT(heights.front(), 10);
+  EXPECT_THAT(heights, testing::Each(heights.front()));
 }
 
 TEST_F(MultiBarTest, ACopyKeepsEveryValueAndHistory) {
