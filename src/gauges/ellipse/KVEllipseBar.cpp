@@ -32,8 +32,8 @@ void Combine(TCanvas* canvas, const TBitmap& layer, TCopyMode mode) {
   canvas->Draw({}, layer);
 }
 
-// More would show only the noise of single precision.
-constexpr int kMaxLabelDecimals = 7;
+// Single precision holds no step finer than about 1e-45, so the search ends before that.
+constexpr int kMaxLabelDecimals = 46;
 
 // The fewest decimals at which the step, rounded to them, is off by at most a hundredth of itself:
 // then no two labels read alike.
