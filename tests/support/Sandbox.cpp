@@ -55,7 +55,9 @@ Sandbox::Sandbox() : FPrevious(ReplaceVolumeSource([this] { return Drives; })) {
 }
 
 Sandbox::~Sandbox() {
-  if (!FFat.empty()) std::system(("umount '" + FFat + "'").c_str());
+  for (const AnsiString& drive : {FFat, FFuseFat}) {
+    if (!drive.empty()) std::system(("umount '" + drive + "'").c_str());
+  }
   ReplaceVolumeSource(FPrevious);
 }
 
@@ -68,17 +70,33 @@ AnsiString Sandbox::GetOtherFileSystem() {
   return apart ? FOther->GetPath().string() : AnsiString();
 }
 
-AnsiString Sandbox::GetFatDrive() {
-  if (!FFat.empty()) return FFat;
-  const AnsiString image = Outer("fat.img");
-  const AnsiString drive = Outer("F");
-  // Detached at once, the loop device goes by itself when the drive is unmounted.
-  const AnsiString mount = "truncate -s 4M '" + image + "' && mkfs.exfat '" + image +
+namespace {
+
+// Detached at once, the loop device goes by itself when the drive is unmounted.
+bool MountImage(const AnsiString& image, const AnsiString& format, const AnsiString& drive,
+                const AnsiString& mountDevice) {
+  const AnsiString mount = "truncate -s 4M '" + image + "' && " + format + " '" + image +
                            "' && mkdir '" + drive + "' && device=$(losetup --find --show '" +
-                           image + "') && { mount.exfat-fuse \"$device\" '" + drive +
+                           image + "') && { " + mountDevice + " \"$device\" '" + drive +
                            "'; mounted=$?; losetup --detach \"$device\"; exit $mounted; }";
-  if (std::system(("(" + mount + ") >/dev/null 2>&1").c_str()) == 0) FFat = drive;
+  return std::system(("(" + mount + ") >/dev/null 2>&1").c_str()) == 0;
+}
+
+}  // namespace
+
+AnsiString Sandbox::GetFatDrive() {
+  if (FFat.empty() && MountImage(Outer("fat.img"), "mkfs.exfat", Outer("F"), "mount.exfat-fuse")) {
+    FFat = Outer("F");
+  }
   return FFat;
+}
+
+AnsiString Sandbox::GetFuseFatDrive() {
+  if (FFuseFat.empty() &&
+      MountImage(Outer("fuse-fat.img"), "mkfs.vfat", Outer("G"), "fusefat -o rw+")) {
+    FFuseFat = Outer("G");
+  }
+  return FFuseFat;
 }
 
 bool Sandbox::KeepsUserAttributes(const AnsiString& folder) {

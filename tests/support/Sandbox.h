@@ -38,6 +38,9 @@ class Sandbox {
   // An empty exFAT drive, which takes no links and refuses names such as "a:b". Empty when the
   // machine can't mount one (it takes the superuser, a loop device and FUSE).
   AnsiString GetFatDrive();
+  // An empty FAT drive through a FUSE driver that refuses such names as not permitted, and empties
+  // a folder that takes a new name.
+  AnsiString GetFuseFatDrive();
   // Whether the file system of the folder keeps user attributes; not every kernel's memory one
   // does.
   static bool KeepsUserAttributes(const AnsiString& folder);
@@ -49,6 +52,7 @@ class Sandbox {
   TemporaryFolder FFolder;
   std::unique_ptr<TemporaryFolder> FOther;
   AnsiString FFat;
+  AnsiString FFuseFat;
   TVolumeSource FPrevious;
 };
 

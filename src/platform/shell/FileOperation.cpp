@@ -48,12 +48,25 @@ bool LeadsTo(const AnsiString& path, const struct stat& entry) {
          (stat(path.c_str(), &followed) == 0 && disk::IsSameEntry(followed, entry));
 }
 
-// On a file system that ignores case, the new name seems taken by the entry itself.
+bool IsFolder(const AnsiString& path) {
+  const std::optional<struct stat> status = disk::FindStatus(path);
+  return status && disk::IsFolder(*status);
+}
+
+// On a file system that ignores case, the new name seems taken by the entry itself. Each lookup
+// may give a name an identity of its own (exFAT through FUSE does), so the folder's names tell: the
+// new one isn't among them, and the old one is the only one that it can stand for.
 bool ChangesOnlyCase(const AnsiString& from, const AnsiString& to) {
-  if (from == to || !SameText(from, to)) return false;
-  const std::optional<struct stat> target = disk::FindStatus(to);
-  return target && disk::IsSameEntry(*target, disk::GetStatus(from)) &&
-         !std::ranges::binary_search(disk::NamesIn(ExtractFilePath(to)), ExtractFileName(to));
+  const AnsiString oldName = ExtractFileName(from);
+  const AnsiString newName = ExtractFileName(to);
+  if (ExtractFilePath(from) != ExtractFilePath(to) || oldName == newName ||
+      !SameText(oldName, newName)) {
+    return false;
+  }
+  const TStringList names = disk::NamesIn(ExtractFilePath(from));
+  return std::ranges::binary_search(names, oldName) &&
+         std::ranges::count_if(
+             names, [&](const AnsiString& name) { return SameText(name, newName); }) == 1;
 }
 
 class TOperationRun {
@@ -96,8 +109,10 @@ class TOperationRun {
       if (!Delete(from)) return false;
     } else {
       const AnsiString to = TargetFor(from);
+      const bool merges = FOperation.Kind != FO_RENAME && IsFolder(to);
       if (!Transfer(from, to)) return false;
-      if (hidden && !SetListedAsHidden(to, true)) {
+      // A folder that merged into another leaves that one as shown or hidden as it was.
+      if (hidden && !merges && !SetListedAsHidden(to, true)) {
         disk::Fail(to, "It arrived, but it could not be hidden there");
       }
     }
@@ -157,29 +172,47 @@ class TOperationRun {
 
   bool Merge(const AnsiString& from, const AnsiString& to) {
     TStringList names = disk::NamesIn(from);
-    const AnsiString list = HiddenListOf(from);
-    const bool hasList = std::erase(names, ExtractFileName(list)) > 0;
-    if (hasList) JoinHiddenLists(from, to);
-    const bool complete = ForEach(names, [&](const AnsiString& name) {
-      return Transfer(AddSlash(from) + name, AddSlash(to) + name);
-    });
+    // A list that is a link or a folder hides nothing, and goes like any other entry.
+    const bool hasList = HasHiddenList(from) && std::erase(names, ".hidden") > 0;
+    const THiddenListMerge lists = MergeHiddenLists(from, to, names);
+    bool complete = false;
+    try {
+      complete = ForEach(names, [&](const AnsiString& name) {
+        return Transfer(AddSlash(from) + name, AddSlash(to) + name);
+      });
+    } catch (const TCancelled&) {
+      SettleHiddenLists(lists);
+      throw;
+    }
+    complete = SettleHiddenLists(lists) && complete;
     if (complete && RemovesSources()) {
-      if (hasList) disk::Remove(list);
+      if (hasList) disk::Remove(HiddenListOf(from));
       disk::Remove(from);
     }
     return complete;
   }
 
-  // The merged folder hides what either folder hid, so the lists are joined without a question.
-  // They are joined first, so that what has arrived stays hidden when the user stops halfway; and
-  // where they can't be, nothing goes, since what the source hides would arrive shown.
-  void JoinHiddenLists(const AnsiString& from, const AnsiString& to) const {
+  // The merged folder hides what either folder hid, without a question. Where the lists can't be
+  // kept true, nothing goes, since what the source hides would arrive shown.
+  THiddenListMerge MergeHiddenLists(const AnsiString& from, const AnsiString& to,
+                                    const TStringList& names) const {
     try {
-      AddHiddenList(from, to);
+      return THiddenListMerge(from, to, names, RemovesSources());
     } catch (const Exception& failure) {
       throw Exception(fmt::format(
           "\"{}\": Nothing in it was {}, since the entries that it hides would arrive shown. {}",
           from, RemovesSources() ? "moved" : "copied", failure.what()));
+    }
+  }
+
+  bool SettleHiddenLists(const THiddenListMerge& lists) {
+    try {
+      lists.Settle();
+      return true;
+    } catch (const Exception& failure) {
+      FFailures.push_back(
+          fmt::format("The hidden entries that arrived may be shown. {}", failure.what()));
+      return false;
     }
   }
 

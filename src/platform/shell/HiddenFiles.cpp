@@ -38,20 +38,85 @@ void WriteLines(const AnsiString& list, const TStringList& lines) {
                        disk::TExisting::Replace);
 }
 
+bool IsListed(const TStringList& lines, const AnsiString& name) {
+  return std::ranges::find(lines, name) != lines.end();
+}
+
 }  // namespace
 
 AnsiString HiddenListOf(const AnsiString& folder) { return AddSlash(folder) + ".hidden"; }
 
-void AddHiddenList(const AnsiString& from, const AnsiString& to) {
-  const AnsiString list = HiddenListOf(to);
-  TStringList lines = ReadLines(list);
-  bool added = false;
-  for (AnsiString& line : ReadLines(HiddenListOf(from))) {
-    if (std::ranges::find(lines, line) != lines.end()) continue;
-    lines.push_back(std::move(line));
-    added = true;
+bool HasHiddenList(const AnsiString& folder) {
+  const std::optional<struct stat> list = disk::FindStatus(HiddenListOf(folder));
+  return list && S_ISREG(list->st_mode);
+}
+
+THiddenListMerge::THiddenListMerge(const AnsiString& from, const AnsiString& to,
+                                   const TStringList& names, bool move)
+    : FFrom(from), FTo(to), FMove(move) {
+  const TStringList lines = HasHiddenList(from) ? ReadLines(HiddenListOf(from)) : TStringList();
+  TStringList arriving;
+  for (const AnsiString& name : names) {
+    if (!IsListed(lines, name)) continue;
+    FSourceHidden.push_back(name);
+    const std::optional<struct stat> target = disk::FindStatus(AddSlash(to) + name);
+    // A folder merges into the target's, which stays as shown or hidden as it was.
+    if (target && disk::IsFolder(*target)) continue;
+    FHidden.push_back({name, target});
+    if (!target) arriving.push_back(name);
   }
-  if (added) WriteLines(list, lines);
+  if (FHidden.empty()) return;
+
+  const AnsiString list = HiddenListOf(to);
+  TStringList targetLines = ReadLines(list);
+  for (AnsiString& name : arriving) {
+    if (IsListed(targetLines, name)) continue;
+    targetLines.push_back(name);
+    FListedAhead.push_back(std::move(name));
+  }
+  if (!FListedAhead.empty()) WriteLines(list, targetLines);
+}
+
+// A replaced file has been replaced by another entry, be it the source's own or a copy of it.
+bool THiddenListMerge::HasArrived(const THiddenEntry& entry) const {
+  const std::optional<struct stat> now = disk::FindStatus(AddSlash(FTo) + entry.Name);
+  return now && !(entry.Replaced && disk::IsSameEntry(*entry.Replaced, *now));
+}
+
+void THiddenListMerge::Settle() const {
+  // The target first: when it fails, the source still tells what was hidden.
+  SettleTarget();
+  if (FMove) SettleSource();
+}
+
+void THiddenListMerge::SettleTarget() const {
+  if (FHidden.empty()) return;
+  const AnsiString list = HiddenListOf(FTo);
+  TStringList lines = ReadLines(list);
+  bool changed = false;
+  for (const THiddenEntry& entry : FHidden) {
+    const bool arrived = HasArrived(entry);
+    if (arrived && !IsListed(lines, entry.Name)) {
+      lines.push_back(entry.Name);
+      changed = true;
+    } else if (!arrived && IsListed(FListedAhead, entry.Name)) {
+      changed |= std::erase(lines, entry.Name) > 0;
+    }
+  }
+  if (changed) WriteLines(list, lines);
+}
+
+void THiddenListMerge::SettleSource() const {
+  TStringList gone;
+  for (const AnsiString& name : FSourceHidden) {
+    if (!disk::FindStatus(AddSlash(FFrom) + name)) gone.push_back(name);
+  }
+  if (gone.empty()) return;
+  const AnsiString list = HiddenListOf(FFrom);
+  TStringList lines = ReadLines(list);
+  const size_t before = lines.size();
+  std::erase_if(lines, [&](const AnsiString& line) { return IsListed(gone, line); });
+  if (lines.size() != before) WriteLines(list, lines);
 }
 
 THiddenNames::THiddenNames(const AnsiString& folder) {

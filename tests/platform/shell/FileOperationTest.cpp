@@ -1,4 +1,6 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -270,44 +272,75 @@ TEST_F(FileOperationTest, AMoveBetweenFileSystemsKeepsExtendedAttributesAndAcces
   EXPECT_THAT(before["plain"], IsEmpty()) << "nothing came from the folder it went into";
 }
 
-// In octal, with the sticky and set-ID bits.
-AnsiString ModeText(mode_t mode) {
-  std::ostringstream octal;
-  octal << std::oct << (mode & ALLPERMS);
-  return octal.str();
+// Owner and group by number, and the mode in octal with the sticky and set-ID bits.
+AnsiString OwnershipOf(const AnsiString& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) return "(missing)";
+  return fmt::format("{}:{} {:o}", status.st_uid, status.st_gid, status.st_mode & ALLPERMS);
 }
 
-TEST_F(FileOperationTest, CopiesKeepTheStickyAndSetIdBitsThatGiveNoOneMorePower) {
+TEST_F(FileOperationTest, CopiesKeepOwnerGroupAndModeAsFarAsTheCopierMay) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs the superuser, to give entries to others";
+  const AnsiString other = Disk.GetOtherFileSystem();
+  constexpr uid_t kUser = 4242;
+  constexpr gid_t kOwnGroup = 4242;
+  constexpr gid_t kTeam = 4243;  // the user belongs to it
+  constexpr gid_t kForeign = 4244;
+  constexpr uid_t kSomeoneElse = 4245;
   const struct {
     AnsiString Path;
+    uid_t Owner;
+    gid_t Group;
     mode_t Mode;
-    bool Foreign = false;  // given to another user, which only the superuser can do
-  } entries[] = {{"shared/", 01777}, {"team/", 02775},        {"team/tool", 04755},
-                 {"grouped", 02751}, {"theirs", 06755, true}, {"their folder/", 03775, true}};
-  const AnsiString other = Disk.GetOtherFileSystem();
-  for (const auto& [kind, to] : {std::pair{FO_COPY, Disk / "to"}, {FO_MOVE, other}}) {
-    if (to.empty()) continue;  // no second file system
-    fs::remove_all(Disk / "");
-    Disk.Make({{"to/", ""}});
-    std::map<AnsiString, AnsiString> expected;
-    for (const auto& entry : entries) {
-      const bool isFolder = entry.Path.ends_with('/');
-      const AnsiString path = Disk / "d/" + entry.Path;
-      Disk.Make({{"d/" + entry.Path, isFolder ? "" : "1"}});
-      const bool givenAway = entry.Foreign && lchown(path.c_str(), 65534, 65534) == 0;
-      ASSERT_EQ(chmod(path.c_str(), entry.Mode), 0);
-      // The copy belongs to whoever makes it, so the bits by which a program runs as its owner
-      // or group would hand it their powers.
-      const mode_t setId = givenAway && !isFolder ? S_ISUID | S_ISGID : 0;
-      expected[DelSlash(entry.Path)] = ModeText(entry.Mode & ~setId);
-    }
+    AnsiString ForUser;  // what the user's copy is, where it differs from the original
+  } entries[] = {
+      {"", kUser, kOwnGroup, 0755},
+      {"shared/", kUser, kOwnGroup, 01777},
+      {"team/", kUser, kTeam, 02775},
+      {"team/tool", kUser, kTeam, 06755},
+      {"team/theirs", kSomeoneElse, kTeam, 06755, "4242:4243 755"},
+      {"grouped", kUser, kForeign, 02751, "4242:4242 751"},
+      {"their folder/", kSomeoneElse, kForeign, 03775, "4242:4242 3775"},
+      {"link", kSomeoneElse, kTeam, 0777, "4242:4243 777"},
+  };
+  for (const bool asUser : {false, true}) {
+    for (const auto& [kind, to] : {std::pair{FO_COPY, Disk / "to"}, {FO_MOVE, other}}) {
+      if (to.empty()) continue;  // no second file system
+      SCOPED_TRACE(testing::Message() << (asUser ? "as the user, " : "as the superuser, ") << kind);
+      fs::remove_all(Disk / "");
+      fs::remove_all(to + "/d");
+      Disk.Make({{"to/", ""}, {"d/link", "-> grouped"}});
+      ASSERT_EQ(chmod(Disk.Outer("").c_str(), 0755), 0);
+      for (const AnsiString& folder : {Disk / "", Disk / "to", other}) chmod(folder.c_str(), 0777);
+      std::map<AnsiString, AnsiString> expected;
+      for (const auto& entry : entries) {
+        const AnsiString path = Disk / "d/" + entry.Path;
+        if (!entry.Path.empty() && entry.Path != "link") {
+          Disk.Make({{"d/" + entry.Path, entry.Path.ends_with('/') ? "" : "1"}});
+        }
+        ASSERT_EQ(lchown(path.c_str(), entry.Owner, entry.Group), 0);
+        if (entry.Path != "link") {
+          ASSERT_EQ(chmod(path.c_str(), entry.Mode), 0);
+        }
+        expected[DelSlash(entry.Path)] =
+            asUser && !entry.ForUser.empty() ? entry.ForUser : OwnershipOf(path);
+      }
 
-    EXPECT_TRUE(Run(kind, {"d"}, to)) << Failure;
+      const pid_t child = fork();
+      if (child == 0) {
+        const gid_t groups[] = {kTeam};
+        if (asUser && (setgroups(1, groups) != 0 || setgid(kOwnGroup) != 0 || setuid(kUser) != 0)) {
+          _exit(2);
+        }
+        _exit(Run(kind, {"d"}, to) ? 0 : 1);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      EXPECT_EQ(status, 0);
 
-    for (const auto& [name, mode] : expected) {
-      struct stat copy {};
-      ASSERT_EQ(lstat((to + "/d/" + name).c_str(), &copy), 0) << name;
-      EXPECT_EQ(ModeText(copy.st_mode), mode) << name << (kind == FO_MOVE ? ", moved" : "");
+      for (const auto& [name, ownership] : expected) {
+        EXPECT_EQ(OwnershipOf(to + "/d/" + name), ownership) << name;
+      }
     }
   }
 }
@@ -359,19 +392,51 @@ TEST_F(FileOperationTest, MergedFoldersHideWhatEitherHidWithoutAQuestion) {
     if (kind == FO_COPY) expected.insert(source.begin(), source.end());
     EXPECT_EQ(Disk.List(), expected);
   }
+}
 
-  // What arrived before the user stopped stays hidden.
-  fs::remove_all(Disk / "");
-  Disk.Make({{"d/.hidden", "a\n"}, {"d/a", "1"}, {"d/z", "2"}});
-  Disk.Make({{"to/d/.hidden", "b\n"}, {"to/d/z", "3"}});
-  Answers = {mrYes, mrCancel};
-  EXPECT_FALSE(Run(FO_MOVE, {"d"}, "to"));
-  EXPECT_THAT(Questions, ElementsAre("Merge Folders", "Replace File"));
-  EXPECT_EQ(Disk.List(), (Files{{"d/.hidden", "a\n"},
-                                {"d/z", "2"},
-                                {"to/d/.hidden", "b\na\n"},
-                                {"to/d/a", "1"},
-                                {"to/d/z", "3"}}));
+TEST_F(FileOperationTest, AfterAMergeEachListHidesTheHiddenEntriesThatItsFolderHolds) {
+  // The target shows "keep", "ghost", "z" and "sub"; the source hides them, and "ghost" only in
+  // name.
+  const Files source{{"d/.hidden", "a\nkeep\nghost\nz\nsub\n"},
+                     {"d/a", "1"},
+                     {"d/keep", "2"},
+                     {"d/shown", "3"},
+                     {"d/sub/c", "4"},
+                     {"d/z", "5"}};
+  const Files target{{"to/d/.hidden", "b\n"}, {"to/d/b", "6"},     {"to/d/keep", "7"},
+                     {"to/d/ghost", "8"},     {"to/d/sub/e", "9"}, {"to/d/z", "10"}};
+  const struct {
+    const char* Answers;  // y, n and c for the questions in turn, then yes
+    bool Complete;
+    AnsiString TargetList, SourceList;  // after a move
+  } cases[] = {
+      {"yyyy", true, "b\na\nkeep\nz\n", ""},
+      {"ynyy", false, "b\na\nz\n", "keep\nghost\n"},
+      {"ynyn", false, "b\na\n", "keep\nghost\nz\n"},
+      {"ynyc", false, "b\na\n", "keep\nghost\nz\n"},
+      {"ync", false, "b\na\n", "keep\nghost\nz\nsub\n"},
+      {"yc", false, "b\na\n", "keep\nghost\nz\nsub\n"},
+  };
+  for (const TFileOperationKind kind : {FO_COPY, FO_MOVE}) {
+    for (const auto& each : cases) {
+      SCOPED_TRACE(testing::Message() << kind << ", answers " << each.Answers);
+      fs::remove_all(Disk / "");
+      Disk.Make(source);
+      Disk.Make(target);
+      Answers.clear();
+      for (const char answer : std::string_view(each.Answers)) {
+        Answers.push_back(answer == 'y' ? mrYes : answer == 'n' ? mrNo : mrCancel);
+      }
+
+      EXPECT_EQ(Run(kind, {"d"}, "to"), each.Complete);
+
+      Files found = Disk.List();
+      EXPECT_EQ(found["to/d/.hidden"], each.TargetList);
+      EXPECT_EQ(found["d/.hidden"], kind == FO_COPY ? source.at("d/.hidden") : each.SourceList);
+      EXPECT_EQ(found["to/d/keep"], AnsiString(each.Answers).starts_with("yy") ? "2" : "7");
+      EXPECT_EQ(found["to/d/ghost"], "8");
+    }
+  }
 }
 
 TEST_F(FileOperationTest, AMergeWhoseHiddenListsCannotBeJoinedLeavesTheFolderAsItWas) {
@@ -380,7 +445,6 @@ TEST_F(FileOperationTest, AMergeWhoseHiddenListsCannotBeJoinedLeavesTheFolderAsI
     Files Lists;
     rlim_t Limit = 0;  // for files that are written, in bytes
   } cases[] = {
-      {"the source's is a folder", {{"d/.hidden/", ""}, {"to/d/.hidden", "b\n"}}},
       {"the target's is a folder", {{"d/.hidden", "a\n"}, {"to/d/.hidden/", ""}}},
       {"the target's can't be written", {{"d/.hidden", "a\n"}, {"to/d/.hidden", "b\n"}}, 3},
   };
@@ -398,6 +462,26 @@ TEST_F(FileOperationTest, AMergeWhoseHiddenListsCannotBeJoinedLeavesTheFolderAsI
       EXPECT_EQ(Disk.List(), before) << each.Why;
       EXPECT_THAT(Failure, HasSubstr('"' + Disk / "d\": Nothing in it was ")) << each.Why;
     }
+  }
+}
+
+TEST_F(FileOperationTest, ASourceListThatIsALinkOrAFolderHidesNothingAndGoesLikeAnyEntry) {
+  for (const TFileOperationKind kind : {FO_COPY, FO_MOVE}) {
+    fs::remove_all(Disk / "");
+    Disk.Make({{"d/.hidden", "-> ../list"}, {"list", "a\n"}, {"d/a", "1"}, {"to/d/b", "2"}});
+    Disk.Make({{"e/.hidden/x", "3"}, {"e/a", "4"}, {"to/e/.hidden", "b\n"}, {"to/e/b", "5"}});
+
+    EXPECT_FALSE(Run(kind, {"d", "e"}, "to"));
+
+    EXPECT_EQ(Failure,
+              '"' + Disk / "to/e/.hidden\": A file and a folder cannot replace each other.");
+    Files found = Disk.List();
+    EXPECT_EQ(found["to/d/.hidden"], "-> ../list");
+    EXPECT_EQ(found["to/d/a"], "1");
+    EXPECT_EQ(found["to/e/.hidden"], "b\n");
+    EXPECT_EQ(found["to/e/a"], "4");
+    EXPECT_EQ(found.contains("d/a"), kind == FO_COPY);
+    EXPECT_EQ(found["e/.hidden/x"], "3") << "what can't go stays";
   }
 }
 
@@ -429,6 +513,50 @@ TEST_F(FileOperationTest, WhatTheTargetDriveRefusesIsNamedWithTheReason) {
   Disk.Make({{"d/ok", "1"}});
   EXPECT_TRUE(Run(FO_MOVE, {"d"}, fat)) << "what the drive takes arrives";
   EXPECT_EQ(FilesIn(fat), (Files{{"d/ok", "1"}}));
+
+  // In a merge, each list names the hidden entries that its folder holds.
+  fs::remove_all(Disk / "");
+  Disk.Make({{"d/.hidden", "a:b\nhid\n"}, {"d/a:b", "2"}, {"d/hid", "3"}});
+  EXPECT_FALSE(Run(FO_MOVE, {"d"}, fat));
+  EXPECT_EQ(Disk.List(), (Files{{"d/.hidden", "a:b\n"}, {"d/a:b", "2"}}));
+  EXPECT_EQ(FilesIn(fat), (Files{{"d/.hidden", "hid\n"}, {"d/hid", "3"}, {"d/ok", "1"}}));
+}
+
+TEST_F(FileOperationTest, OnExFatTheClashOfNamesThatDifferOnlyInCaseIsNamed) {
+  const AnsiString fat = Disk.GetFatDrive();
+  if (fat.empty()) GTEST_SKIP() << "needs an exFAT drive through FUSE";
+  Disk.Make({{"d/sub/Readme", "1"}, {"d/sub/README", "2"}});
+
+  EXPECT_FALSE(Run(FO_COPY, {"d"}, fat));
+
+  EXPECT_EQ(Failure, '"' + fat + "/d/sub/Readme\": The drive takes this name for that of \"" + fat +
+                         "/d/sub/README\", which differs from it only in case.");
+  EXPECT_THAT(FilesIn(fat), IsEmpty());
+
+  // A new name that differs only in case is no other entry's.
+  MakeFiles(fat, {{"a", "3"}, {"f/g", "4"}});
+  EXPECT_TRUE(Run(FO_RENAME, {fat + "/a"}, fat + "/A"));
+  EXPECT_TRUE(Run(FO_RENAME, {fat + "/f"}, fat + "/F"));
+  EXPECT_THAT(Questions, IsEmpty());
+  EXPECT_EQ(FilesIn(fat), (Files{{"A", "3"}, {"F/g", "4"}}));
+}
+
+TEST_F(FileOperationTest, OnAFatDriveThatLosesAFoldersEntriesNothingIsRemovedThatDidNotArrive) {
+  const AnsiString fat = Disk.GetFuseFatDrive();
+  if (fat.empty()) GTEST_SKIP() << "needs a FAT drive through FUSE";
+  const Files content{{"d/f", "1"}, {"d/sub/g", "2"}};
+  for (const TFileOperationKind kind : {FO_MOVE, FO_COPY}) {
+    Disk.Make(content);
+    EXPECT_FALSE(Run(kind, {"d"}, fat));
+    EXPECT_THAT(Failure, HasSubstr('"' + fat + "/d/f\": It did not arrive whole"));
+    EXPECT_EQ(Disk.List(), content);
+    fs::remove_all(fat + "/d");
+  }
+
+  Disk.Make({{"a:b", "3"}, {"f", "4"}});
+  EXPECT_FALSE(Run(FO_MOVE, {"a:b", "f"}, fat));
+  EXPECT_EQ(Failure, '"' + fat + "/a:b\": The drive does not take this name.");
+  EXPECT_EQ(FilesIn(fat), (Files{{"f", "4"}})) << "a file arrives";
 }
 
 TEST_F(FileOperationTest, DeletingAsksAndThenGoesToTheTrash) {

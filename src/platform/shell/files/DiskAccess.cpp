@@ -1,6 +1,9 @@
 #include "platform/shell/files/DiskAccess.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +13,7 @@
 #include <system_error>
 
 #include "platform/core/Exception.h"
+#include "platform/core/Text.h"
 #include "platform/shell/Paths.h"
 
 namespace disk {
@@ -28,6 +32,26 @@ int RenameUnlessTaken(const AnsiString& from, const AnsiString& to) {
   return rename(from.c_str(), to.c_str());
 }
 
+// A folder that nothing may be added to refuses every name.
+bool TakesNoNewEntries(const AnsiString& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  int flags = 0;
+  const bool known = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+  close(descriptor);
+  return known && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+}
+
+// The entry that a name was taken for, on a drive that doesn't tell case apart.
+std::optional<AnsiString> FindNameDifferingInCase(const AnsiString& path) {
+  const AnsiString name = ExtractFileName(path);
+  TFolderReader reader(ExtractFilePath(path));
+  while (const dirent* entry = reader.Next()) {
+    if (entry->d_name != name && SameText(entry->d_name, name)) return AnsiString(entry->d_name);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void Fail(const AnsiString& path, std::string_view reason) {
@@ -38,11 +62,20 @@ void Check(bool succeeded, const AnsiString& path) {
   if (!succeeded) FailWith(errno, path);
 }
 
-// The kernel's FAT drivers call a name that they can't hold invalid. Through FUSE, exFAT answers
-// as if the folder it goes into were missing.
+// The kernel's FAT drivers call a name that they can't hold invalid, and a FAT driver through FUSE
+// calls it not permitted. Through FUSE, exFAT answers as if the folder it goes into were missing.
 void FailToMake(int error, const AnsiString& path, const AnsiString& shownAs) {
-  if (error == EINVAL || (error == ENOENT && FindStatus(ExtractFilePath(path)))) {
+  const AnsiString folder = ExtractFilePath(path);
+  if (error == EINVAL || (error == ENOENT && FindStatus(folder)) ||
+      (error == EPERM && !TakesNoNewEntries(folder))) {
     Fail(shownAs, "The drive does not take this name");
+  }
+  if (error == EEXIST) {
+    if (const std::optional<AnsiString> other = FindNameDifferingInCase(path)) {
+      Fail(shownAs, fmt::format("The drive takes this name for that of \"{}\", which differs "
+                                "from it only in case",
+                                ExtractFilePath(shownAs) + *other));
+    }
   }
   FailWith(error, shownAs);
 }

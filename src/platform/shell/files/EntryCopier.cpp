@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -85,10 +86,20 @@ mode_t KeptMode(const struct stat& original, const AnsiString& copy) {
   return original.st_mode & kept;
 }
 
-// Many removable disks have no permissions or extended attributes to set, so a refusal is no
-// failure. User attributes need write access, so they come before the permissions.
+// As far as the copier may: only the superuser gives an entry away, and a user can give it a group
+// that they belong to.
+void CopyOwner(const struct stat& original, const AnsiString& copy) {
+  if (lchown(copy.c_str(), original.st_uid, original.st_gid) != 0) {
+    lchown(copy.c_str(), -1, original.st_gid);
+  }
+}
+
+// Many removable disks have no owners, permissions or extended attributes to set, so a refusal is
+// no failure. A change of owner clears the set-ID bits, so it comes first; user attributes need
+// write access, so they come before the permissions.
 void CopyAttributes(const AnsiString& from, const struct stat& status, const AnsiString& to,
                     bool dropsInherited) {
+  CopyOwner(status, to);
   CopyExtendedAttributes(from, to, dropsInherited);
   if (!S_ISLNK(status.st_mode)) chmod(to.c_str(), KeptMode(status, to));
   const std::array times{status.st_atim, status.st_mtim};
@@ -106,11 +117,33 @@ bool IsUnchanged(const struct stat& before, const struct stat& now) {
 }  // namespace
 
 void TEntryCopier::Copy(const AnsiString& from, const AnsiString& to, TExisting existing) {
+  FSource = from;
   FTarget = to;
   const TStagedEntry staged(to);
   FStaged = staged.GetPath();
   CopyEntry(from, FStaged);
   staged.Commit(existing);
+  CheckArrival();
+}
+
+// Some drives lose what a folder holds when it takes its new name, while they still answer for the
+// names that they have just been asked about. So each name is looked for in its folder's list.
+void TEntryCopier::CheckArrival() const {
+  std::map<AnsiString, TStringList> namesByFolder;
+  for (const Original& original : FOriginals) {
+    const AnsiString copy = FTarget + original.Path.substr(FSource.size());
+    const AnsiString folder = ExtractFilePath(copy);
+    auto [names, isNew] = namesByFolder.try_emplace(folder);
+    if (isNew) names->second = NamesIn(folder);
+    const std::optional<struct stat> status =
+        std::ranges::binary_search(names->second, ExtractFileName(copy)) ? FindStatus(copy)
+                                                                         : std::nullopt;
+    if (!status || (status->st_mode & S_IFMT) != (original.Status.st_mode & S_IFMT) ||
+        (S_ISREG(status->st_mode) && status->st_size != original.Copied)) {
+      Fail(copy, FForMove ? "It did not arrive whole, so the original was kept"
+                          : "It did not arrive whole");
+    }
+  }
 }
 
 AnsiString TEntryCopier::ShownAs(const AnsiString& copy) const {
@@ -120,14 +153,15 @@ AnsiString TEntryCopier::ShownAs(const AnsiString& copy) const {
 void TEntryCopier::CopyEntry(const AnsiString& from, const AnsiString& to) {
   const struct stat status = GetStatus(from);
   FProgress(from, 0, status.st_size);
+  std::int64_t copied = 0;
   switch (status.st_mode & S_IFMT) {
     case S_IFDIR: CopyFolder(from, to); break;
     case S_IFLNK: CopyLink(from, to); break;
-    case S_IFREG: CopyFile(from, to, status.st_size); break;
+    case S_IFREG: copied = CopyFile(from, to, status.st_size); break;
     default: Fail(from, "Devices, pipes and sockets cannot be copied");
   }
   CopyAttributes(from, status, to, FForMove);
-  FOriginals.push_back({from, status});
+  FOriginals.push_back({from, status, copied});
 }
 
 void TEntryCopier::CopyFolder(const AnsiString& from, const AnsiString& to) {
@@ -146,7 +180,8 @@ void TEntryCopier::CopyLink(const AnsiString& from, const AnsiString& to) const 
   FailToMake(errno, to, ShownAs(to));
 }
 
-void TEntryCopier::CopyFile(const AnsiString& from, const AnsiString& to, std::int64_t size) {
+std::int64_t TEntryCopier::CopyFile(const AnsiString& from, const AnsiString& to,
+                                    std::int64_t size) {
   const TFile source = TFile::Open(from);
   const TFile copy = TFile::Create(to, S_IRUSR | S_IWUSR, ShownAs(to));
   FBuffer.resize(kChunkSize);
@@ -157,6 +192,7 @@ void TEntryCopier::CopyFile(const AnsiString& from, const AnsiString& to, std::i
     FProgress(from, done, size);
   }
   copy.Flush();
+  return done;
 }
 
 void TEntryCopier::RemoveOriginals() const {

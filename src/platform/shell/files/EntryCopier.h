@@ -1,5 +1,6 @@
-// Copies one file, link or whole folder, with its permissions, extended attributes and dates. The
-// copy appears complete or not at all.
+// Copies one file, link or whole folder, with its owner and group as far as the copier may set
+// them, its permissions, extended attributes and dates. The copy appears complete or not at all,
+// and fails when it doesn't hold all that was copied once it has taken its name.
 #pragma once
 
 #include <cstdint>
@@ -30,17 +31,21 @@ class TEntryCopier {
   struct Original {
     AnsiString Path;
     struct stat Status;
+    std::int64_t Copied;  // bytes, of a file
   };
 
   void CopyEntry(const AnsiString& from, const AnsiString& to);
   void CopyFolder(const AnsiString& from, const AnsiString& to);
   void CopyLink(const AnsiString& from, const AnsiString& to) const;
-  void CopyFile(const AnsiString& from, const AnsiString& to, std::int64_t size);
+  // Answers the bytes copied.
+  std::int64_t CopyFile(const AnsiString& from, const AnsiString& to, std::int64_t size);
+  void CheckArrival() const;
   // What the user knows a part of the copy by: where it will be, not where it is made.
   AnsiString ShownAs(const AnsiString& copy) const;
 
   TProgress FProgress;
   bool FForMove;
+  AnsiString FSource;
   AnsiString FTarget;
   AnsiString FStaged;                // where the copy is made, until it takes the target's name
   std::vector<Original> FOriginals;  // each folder after what it holds
