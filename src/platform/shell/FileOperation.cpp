@@ -173,7 +173,7 @@ class TOperationRun {
   bool Merge(const AnsiString& from, const AnsiString& to) {
     TStringList names = disk::NamesIn(from);
     // A list that is a link or a folder hides nothing, and goes like any other entry.
-    const bool hasList = HasHiddenList(from) && std::erase(names, ".hidden") > 0;
+    if (HasHiddenList(from)) std::erase(names, ".hidden");
     const THiddenListMerge lists = MergeHiddenLists(from, to, names);
     bool complete = false;
     try {
@@ -186,7 +186,7 @@ class TOperationRun {
     }
     complete = SettleHiddenLists(lists) && complete;
     if (complete && RemovesSources()) {
-      if (hasList) disk::Remove(HiddenListOf(from));
+      if (HasHiddenList(from)) disk::Remove(HiddenListOf(from));  // it may name nothing there
       disk::Remove(from);
     }
     return complete;

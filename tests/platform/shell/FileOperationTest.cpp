@@ -380,15 +380,18 @@ TEST_F(FileOperationTest, AHiddenFileStaysHiddenUnderItsNewName) {
 TEST_F(FileOperationTest, MergedFoldersHideWhatEitherHidWithoutAQuestion) {
   for (const TFileOperationKind kind : {FO_COPY, FO_MOVE}) {
     fs::remove_all(Disk / "");
-    const Files source{{"d/.hidden", "a\nboth\n"}, {"d/a", "1"}, {"d/shown", "2"}};
+    const Files source{{"d/.hidden", "a\nboth\n"}, {"d/a", "1"}, {"d/both", "4"}, {"d/shown", "2"}};
     Disk.Make(source);
     Disk.Make({{"to/d/.hidden", "b\nboth\n"}, {"to/d/b", "3"}});
 
     EXPECT_TRUE(Run(kind, {"d"}, "to"));
 
     EXPECT_THAT(Questions, ElementsAre("Merge Folders"));
-    Files expected{
-        {"to/d/.hidden", "b\nboth\na\n"}, {"to/d/a", "1"}, {"to/d/b", "3"}, {"to/d/shown", "2"}};
+    Files expected{{"to/d/.hidden", "b\nboth\na\n"},
+                   {"to/d/a", "1"},
+                   {"to/d/b", "3"},
+                   {"to/d/both", "4"},
+                   {"to/d/shown", "2"}};
     if (kind == FO_COPY) expected.insert(source.begin(), source.end());
     EXPECT_EQ(Disk.List(), expected);
   }
