@@ -548,18 +548,37 @@ TEST_F(FileOperationTest, OnAFatDriveThatLosesAFoldersEntriesNothingIsRemovedTha
   const AnsiString fat = Disk.GetFuseFatDrive();
   if (fat.empty()) GTEST_SKIP() << "needs a FAT drive through FUSE";
   const Files content{{"d/f", "1"}, {"d/sub/g", "2"}};
+  const AnsiString refused =
+      "\": The drive would empty the folder as it took its name there, so it was left out.";
   for (const TFileOperationKind kind : {FO_MOVE, FO_COPY}) {
     Disk.Make(content);
     EXPECT_FALSE(Run(kind, {"d"}, fat));
-    EXPECT_THAT(Failure, HasSubstr('"' + fat + "/d/f\": It did not arrive whole"));
+    EXPECT_EQ(Failure, '"' + fat + "/d" + refused);
     EXPECT_EQ(Disk.List(), content);
-    fs::remove_all(fat + "/d");
+    EXPECT_THAT(FilesIn(fat), IsEmpty()) << "no copy, whole or not, is left there";
   }
 
   Disk.Make({{"a:b", "3"}, {"f", "4"}});
   EXPECT_FALSE(Run(FO_MOVE, {"a:b", "f"}, fat));
   EXPECT_EQ(Failure, '"' + fat + "/a:b\": The drive does not take this name.");
   EXPECT_EQ(FilesIn(fat), (Files{{"f", "4"}})) << "a file arrives";
+
+  // Nor within the drive, where a folder would go by a rename: into another folder, under a new
+  // name, or into the drive's trash.
+  fs::remove_all(fat + "/f");
+  MakeFiles(fat, {{"d/f", "1"}, {"d/sub/g", "2"}, {"to/", ""}, {"empty/", ""}});
+  Disk.Drives.push_back({fat, "Stick", true});
+  Answers = {mrYes, mrNo};
+  EXPECT_FALSE(Run(FO_DELETE, {fat + "/d"}));
+  EXPECT_THAT(Questions, ElementsAre("Delete", "Delete for Good"));
+  EXPECT_FALSE(Run(FO_RENAME, {fat + "/d"}, fat + "/e"));
+  EXPECT_EQ(Failure, '"' + fat + "/d" + refused);
+  EXPECT_FALSE(Run(FO_MOVE, {fat + "/d"}, fat + "/to"));
+  EXPECT_FALSE(Run(FO_MOVE, {fat + "/d/sub"}, fat + "/to"));
+  EXPECT_TRUE(Run(FO_RENAME, {fat + "/empty"}, fat + "/blank")) << "an empty folder loses nothing";
+  EXPECT_TRUE(Run(FO_MOVE, {fat + "/d/f"}, fat + "/to")) << "a file keeps what it holds";
+  fs::remove_all(fat + "/.Trash-0");
+  EXPECT_EQ(FilesIn(fat), (Files{{"blank/", ""}, {"d/sub/g", "2"}, {"to/f", "1"}}));
 }
 
 TEST_F(FileOperationTest, DeletingAsksAndThenGoesToTheTrash) {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 #include "platform/core/Exception.h"
@@ -50,6 +51,40 @@ std::optional<AnsiString> FindNameDifferingInCase(const AnsiString& path) {
     if (entry->d_name != name && SameText(entry->d_name, name)) return AnsiString(entry->d_name);
   }
   return std::nullopt;
+}
+
+// Whatever became of the file in it.
+void RemoveProbe(const AnsiString& folder) {
+  std::remove((folder + "/kept").c_str());
+  std::remove(folder.c_str());
+}
+
+// One FAT driver through FUSE empties a folder as it renames it, even within its parent, while it
+// still answers for the names inside. So a folder of its own, holding one file, is renamed first,
+// and listed. Where that can't be tried, the drive is taken to keep what its folders hold.
+bool EmptiesFoldersOnRename(const AnsiString& folder) {
+  const AnsiString made = UnusedPathIn(folder);
+  if (mkdir(made.c_str(), S_IRWXU) != 0) return false;
+  const int file = open((made + "/kept").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (file < 0) {
+    RemoveProbe(made);
+    return false;
+  }
+  close(file);
+  const AnsiString renamed = UnusedPathIn(folder);
+  if (rename(made.c_str(), renamed.c_str()) != 0) {
+    RemoveProbe(made);
+    return false;
+  }
+  const bool empties = TFolderReader(renamed).Next() == nullptr;
+  RemoveProbe(renamed);
+  return empties;
+}
+
+bool HoldsAnything(const struct stat& status, const AnsiString& folder) {
+  if (!IsFolder(status)) return false;
+  TFolderReader reader(folder);
+  return reader.Next() != nullptr;
 }
 
 }  // namespace
@@ -119,7 +154,25 @@ TStringList NamesIn(const AnsiString& folder) {
   return names;
 }
 
-bool Rename(const AnsiString& from, const AnsiString& to, TExisting existing) {
+AnsiString UnusedPathIn(const AnsiString& folder) {
+  std::random_device random;
+  AnsiString path;
+  do {
+    path = fmt::format("{}.partial-{:08x}{:08x}", folder, random(), random());
+  } while (FindStatus(path));
+  return path;
+}
+
+bool Rename(const AnsiString& from, const AnsiString& to, TExisting existing,
+            const AnsiString& shownAs) {
+  const AnsiString folder = ExtractFilePath(to);
+  const std::optional<struct stat> source = FindStatus(from);
+  const std::optional<struct stat> into = FindStatus(folder);
+  if (source && into && source->st_dev == into->st_dev && HoldsAnything(*source, from) &&
+      EmptiesFoldersOnRename(folder)) {
+    Fail(shownAs.empty() ? from : shownAs,
+         "The drive would empty the folder as it took its name there, so it was left out");
+  }
   const int result = existing == TExisting::Replace ? rename(from.c_str(), to.c_str())
                                                     : RenameUnlessTaken(from, to);
   if (result == 0 || errno == EXDEV) return result == 0;

@@ -39,9 +39,15 @@ AnsiString ResolveLinks(const AnsiString& path);
 // All of a folder's names, sorted.
 TStringList NamesIn(const AnsiString& folder);
 
+// A path in the folder (given with its separator) that nothing has, for an entry in the making.
+AnsiString UnusedPathIn(const AnsiString& folder);
+
 enum class TExisting { Keep, Replace };
-// In one step. False, with nothing changed, when the two lie on different file systems.
-bool Rename(const AnsiString& from, const AnsiString& to, TExisting existing);
+// In one step. False, with nothing changed, when the two lie on different file systems. Fails,
+// with nothing changed, for a folder that holds something on a drive that would empty it, and
+// names the entry `shownAs` where one is given.
+bool Rename(const AnsiString& from, const AnsiString& to, TExisting existing,
+            const AnsiString& shownAs = {});
 
 // A file, a link or an empty folder.
 void Remove(const AnsiString& path);

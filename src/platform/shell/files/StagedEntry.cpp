@@ -1,24 +1,12 @@
 #include "platform/shell/files/StagedEntry.h"
 
-#include <fmt/format.h>
-
 #include <cstdio>
-#include <random>
 
 #include "platform/shell/Paths.h"
 
 namespace disk {
 
 namespace {
-
-AnsiString UnusedPathIn(const AnsiString& folder) {
-  std::random_device random;
-  AnsiString path;
-  do {
-    path = fmt::format("{}.partial-{:08x}{:08x}", folder, random(), random());
-  } while (FindStatus(path));
-  return path;
-}
 
 void Discard(const AnsiString& path) {
   struct stat status;
@@ -39,7 +27,7 @@ TStagedEntry::TStagedEntry(const AnsiString& target)
 TStagedEntry::~TStagedEntry() { Discard(FPath); }
 
 void TStagedEntry::Commit(TExisting existing) const {
-  if (!Rename(FPath, FTarget, existing)) Fail(FTarget, "It cannot be replaced");
+  if (!Rename(FPath, FTarget, existing, FTarget)) Fail(FTarget, "It cannot be replaced");
 }
 
 void WriteWholeFile(const AnsiString& path, std::string_view bytes, mode_t mode,
