@@ -111,9 +111,11 @@ class TOperationRun {
       const AnsiString to = TargetFor(from);
       const bool merges = FOperation.Kind != FO_RENAME && IsFolder(to);
       if (!Transfer(from, to)) return false;
-      // A folder that merged into another leaves that one as shown or hidden as it was.
-      if (hidden && !merges && !SetListedAsHidden(to, true)) {
-        disk::Fail(to, "It arrived, but it could not be hidden there");
+      // A folder that merged into another leaves that one as shown or hidden as it was. All else
+      // is as the source was, whatever line of its name the list there held.
+      if (!merges && IsListedAsHidden(to) != hidden && !SetListedAsHidden(to, hidden)) {
+        disk::Fail(to, hidden ? "It arrived, but it could not be hidden there"
+                              : "It arrived, but it could not be shown there");
       }
     }
     if (hidden && RemovesSources()) SetListedAsHidden(from, false);
@@ -211,7 +213,7 @@ class TOperationRun {
       return true;
     } catch (const Exception& failure) {
       FFailures.push_back(
-          fmt::format("The hidden entries that arrived may be shown. {}", failure.what()));
+          fmt::format("What arrived may not be shown or hidden as it was. {}", failure.what()));
       return false;
     }
   }

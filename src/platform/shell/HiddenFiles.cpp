@@ -55,13 +55,19 @@ THiddenListMerge::THiddenListMerge(const AnsiString& from, const AnsiString& to,
                                    const TStringList& names, bool move)
     : FFrom(from), FTo(to), FMove(move) {
   const TStringList lines = HasHiddenList(from) ? ReadLines(HiddenListOf(from)) : TStringList();
+  const THiddenNames targetHides(to);
   TStringList arriving;
   for (const AnsiString& name : names) {
-    if (!IsListed(lines, name)) continue;
-    FSourceHidden.push_back(name);
+    const bool hidden = IsListed(lines, name);
+    if (!hidden && !targetHides.Lists(name)) continue;
+    if (hidden) FSourceHidden.push_back(name);
     const std::optional<struct stat> target = disk::FindStatus(AddSlash(to) + name);
     // A folder merges into the target's, which stays as shown or hidden as it was.
     if (target && disk::IsFolder(*target)) continue;
+    if (!hidden) {
+      FShown.push_back({name, target});
+      continue;
+    }
     FHidden.push_back({name, target});
     if (!target) arriving.push_back(name);
   }
@@ -90,7 +96,7 @@ void THiddenListMerge::Settle() const {
 }
 
 void THiddenListMerge::SettleTarget() const {
-  if (FHidden.empty()) return;
+  if (FHidden.empty() && FShown.empty()) return;
   const AnsiString list = HiddenListOf(FTo);
   TStringList lines = ReadLines(list);
   bool changed = false;
@@ -102,6 +108,9 @@ void THiddenListMerge::SettleTarget() const {
     } else if (!arrived && IsListed(FListedAhead, entry.Name)) {
       changed |= std::erase(lines, entry.Name) > 0;
     }
+  }
+  for (const THiddenEntry& entry : FShown) {
+    if (HasArrived(entry)) changed |= std::erase(lines, entry.Name) > 0;
   }
   if (changed) WriteLines(list, lines);
 }

@@ -33,9 +33,9 @@ AnsiString HiddenListOf(const AnsiString& folder);
 bool HasHiddenList(const AnsiString& folder);
 
 // Keeps the lists of two folders true while one is merged into the other: the target comes to list
-// the hidden entries that arrive from the source, and after a move the source lists those that
-// stayed. An entry that the target showed is never hidden, and a line of the source's list that
-// names nothing there goes nowhere.
+// the hidden entries that arrive from the source and no longer lists the shown ones, and after a
+// move the source lists those that stayed. An entry that the target showed and kept is never
+// hidden, and a line of the source's list that names nothing there goes nowhere.
 class THiddenListMerge {
  public:
   // Before anything moves, the target's list takes the lines of the hidden entries that may arrive
@@ -61,6 +61,7 @@ class THiddenListMerge {
   bool FMove;
   TStringList FSourceHidden;          // the hidden entries of the source
   std::vector<THiddenEntry> FHidden;  // those of them that may arrive, not merging into a folder
+  std::vector<THiddenEntry> FShown;   // shown ones that may arrive under a line of the target's
   TStringList FListedAhead;           // the lines that the target's list took beforehand
 };
 

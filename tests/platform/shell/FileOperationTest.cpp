@@ -442,6 +442,38 @@ TEST_F(FileOperationTest, AfterAMergeEachListHidesTheHiddenEntriesThatItsFolderH
   }
 }
 
+// The lists there name "f", which isn't there, and hide "g", "hid" and "declined"; the sources
+// show them all.
+TEST_F(FileOperationTest, WhatArrivesIsShownAsItWasWhateverLineOfItsNameTheTargetListHeld) {
+  for (const TFileOperationKind kind : {FO_COPY, FO_MOVE}) {
+    SCOPED_TRACE(kind);
+    fs::remove_all(Disk / "");
+    Disk.Make({{"f", "1"}, {"g", "2"}, {"d/declined", "3"}, {"d/hid", "4"}, {"d/shown", "5"}});
+    Disk.Make({{"to/.hidden", "f\ng\nkept\n"}, {"to/g", "old"}, {"to/kept", "6"}});
+    Disk.Make({{"to/d/.hidden", "shown\nhid\ndeclined\nown\n"},
+               {"to/d/declined", "old"},
+               {"to/d/hid", "old"},
+               {"to/d/own", "7"}});
+    Answers = {mrYes, mrYes, mrNo, mrYes};
+
+    EXPECT_FALSE(Run(kind, {"f", "g", "d"}, "to")) << "one was left out";
+
+    EXPECT_THAT(Questions,
+                ElementsAre("Replace File", "Merge Folders", "Replace File", "Replace File"));
+    EXPECT_EQ(Failure, "");
+    Files found = Disk.List();
+    EXPECT_EQ(found["to/.hidden"], "kept\n");
+    EXPECT_EQ(found["to/d/.hidden"], "declined\nown\n");
+    EXPECT_EQ(found["to/d/declined"], "old");
+    EXPECT_EQ(found["to/d/hid"], "4");
+  }
+
+  fs::remove_all(Disk / "");
+  Disk.Make({{".hidden", "s\n"}, {"r", "8"}});
+  EXPECT_TRUE(Run(FO_RENAME, {"r"}, "s"));
+  EXPECT_EQ(Disk.List(), (Files{{"s", "8"}}));
+}
+
 TEST_F(FileOperationTest, AMergeWhoseHiddenListsCannotBeJoinedLeavesTheFolderAsItWas) {
   const struct {
     const char* Why;
