@@ -33,9 +33,14 @@ void WriteLines(const AnsiString& list, const TStringList& lines) {
   AnsiString text;
   for (const AnsiString& line : lines) text += line + '\n';
 
+  // A list that others share stays theirs, and as writable as it was, whoever changes it.
   const std::optional<struct stat> old = disk::FindStatus(list);
   disk::WriteWholeFile(list, text, old ? old->st_mode & ACCESSPERMS : DEFFILEMODE,
                        disk::TExisting::Replace);
+  if (old) {
+    disk::CopyOwner(*old, list);
+    chmod(list.c_str(), old->st_mode & ACCESSPERMS);
+  }
 }
 
 bool IsListed(const TStringList& lines, const AnsiString& name) {

@@ -474,6 +474,24 @@ TEST_F(FileOperationTest, WhatArrivesIsShownAsItWasWhateverLineOfItsNameTheTarge
   EXPECT_EQ(Disk.List(), (Files{{"s", "8"}}));
 }
 
+TEST_F(FileOperationTest, AHiddenListThatIsChangedKeepsItsOwnerGroupAndMode) {
+  const bool asSuperuser = geteuid() == 0;
+  const mode_t previous = umask(022);
+  Disk.Make({{"d/.hidden", "a\n"}, {"d/a", "1"}, {"to/d/.hidden", "b\n"}, {"to/d/b", "2"}});
+  const AnsiString list = Disk / "to/d/.hidden";
+  ASSERT_EQ(chmod(list.c_str(), 0664), 0);
+  if (asSuperuser) {
+    ASSERT_EQ(lchown(list.c_str(), 4242, 4243), 0);
+  }
+  const AnsiString before = OwnershipOf(list);
+
+  EXPECT_TRUE(Run(FO_COPY, {"d"}, "to"));
+  umask(previous);
+
+  EXPECT_EQ(Disk.List()["to/d/.hidden"], "b\na\n");
+  EXPECT_EQ(OwnershipOf(list), before) << "the team may still hide and show";
+}
+
 TEST_F(FileOperationTest, AMergeWhoseHiddenListsCannotBeJoinedLeavesTheFolderAsItWas) {
   const struct {
     const char* Why;

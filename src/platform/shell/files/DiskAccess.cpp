@@ -183,6 +183,12 @@ bool Rename(const AnsiString& from, const AnsiString& to, TExisting existing,
 
 void Remove(const AnsiString& path) { Check(std::remove(path.c_str()) == 0, path); }
 
+void CopyOwner(const struct stat& original, const AnsiString& path) {
+  if (lchown(path.c_str(), original.st_uid, original.st_gid) != 0) {
+    lchown(path.c_str(), -1, original.st_gid);
+  }
+}
+
 void FlushFileSystem(const AnsiString& folder) {
   const TFolderReader reader(folder);
   if (reader.GetError() != 0) FailWith(reader.GetError(), folder);

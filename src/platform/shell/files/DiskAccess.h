@@ -52,6 +52,10 @@ bool Rename(const AnsiString& from, const AnsiString& to, TExisting existing,
 // A file, a link or an empty folder.
 void Remove(const AnsiString& path);
 
+// Gives the entry the owner and group of another as far as the caller may: only the superuser
+// gives an entry away, and a user can give it a group that they belong to. A refusal is no failure.
+void CopyOwner(const struct stat& original, const AnsiString& path);
+
 // Returns once all that was written to the folder's file system is on the disk.
 void FlushFileSystem(const AnsiString& folder);
 

@@ -86,14 +86,6 @@ mode_t KeptMode(const struct stat& original, const AnsiString& copy) {
   return original.st_mode & kept;
 }
 
-// As far as the copier may: only the superuser gives an entry away, and a user can give it a group
-// that they belong to.
-void CopyOwner(const struct stat& original, const AnsiString& copy) {
-  if (lchown(copy.c_str(), original.st_uid, original.st_gid) != 0) {
-    lchown(copy.c_str(), -1, original.st_gid);
-  }
-}
-
 // Many removable disks have no owners, permissions or extended attributes to set, so a refusal is
 // no failure. A change of owner clears the set-ID bits, so it comes first; user attributes need
 // write access, so they come before the permissions.
