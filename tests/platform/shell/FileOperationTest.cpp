@@ -631,6 +631,30 @@ TEST_F(FileOperationTest, OnAFatDriveThatLosesAFoldersEntriesNothingIsRemovedTha
   EXPECT_EQ(FilesIn(fat), (Files{{"blank/", ""}, {"d/sub/g", "2"}, {"to/f", "1"}}));
 }
 
+TEST_F(FileOperationTest, WhatASharedFolderGuardsIsNotCalledANameThatTheDriveRefuses) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs the superuser, to give entries to others";
+  constexpr uid_t kUser = 4242;
+  Disk.Make({{"mine/f", "1"}, {"shared/f", "theirs"}});
+  ASSERT_EQ(chmod(Disk.Outer("").c_str(), 0755), 0);
+  ASSERT_EQ(chmod((Disk / "").c_str(), 0755), 0);
+  ASSERT_EQ(chmod((Disk / "shared").c_str(), 01777), 0);
+  ASSERT_EQ(lchown((Disk / "shared/f").c_str(), kUser + 1, kUser + 1), 0);
+  for (const AnsiString& path : {Disk / "mine", Disk / "mine/f"}) {
+    ASSERT_EQ(lchown(path.c_str(), kUser, kUser), 0);
+  }
+
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(kUser) != 0 || setuid(kUser) != 0) _exit(2);
+    const bool refused = !Run(FO_MOVE, {"mine/f"}, "shared");
+    _exit(refused && Failure == '"' + Disk / "shared/f\": Operation not permitted." ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Disk.List(), (Files{{"mine/f", "1"}, {"shared/f", "theirs"}}));
+}
+
 TEST_F(FileOperationTest, DeletingAsksAndThenGoesToTheTrash) {
   Disk.Make({{"50%25 größer", "1"},
              {"d/f", "2"},

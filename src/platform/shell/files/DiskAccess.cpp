@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <linux/fs.h>
+#include <linux/magic.h>
 #include <sys/ioctl.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +33,12 @@ int RenameUnlessTaken(const AnsiString& from, const AnsiString& to) {
   // Not every file system can refuse by itself.
   if (FindStatus(to)) FailWith(EEXIST, to);
   return rename(from.c_str(), to.c_str());
+}
+
+// Elsewhere, not permitted means what it says: a folder whose sticky bit guards another's entry.
+bool IsThroughFuse(const AnsiString& folder) {
+  struct statfs status;
+  return statfs(folder.c_str(), &status) == 0 && status.f_type == FUSE_SUPER_MAGIC;
 }
 
 // A folder that nothing may be added to refuses every name.
@@ -102,7 +110,7 @@ void Check(bool succeeded, const AnsiString& path) {
 void FailToMake(int error, const AnsiString& path, const AnsiString& shownAs) {
   const AnsiString folder = ExtractFilePath(path);
   if (error == EINVAL || (error == ENOENT && FindStatus(folder)) ||
-      (error == EPERM && !TakesNoNewEntries(folder))) {
+      (error == EPERM && IsThroughFuse(folder) && !TakesNoNewEntries(folder))) {
     Fail(shownAs, "The drive does not take this name");
   }
   if (error == EEXIST) {
