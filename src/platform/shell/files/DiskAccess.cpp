@@ -68,8 +68,9 @@ void RemoveProbe(const AnsiString& folder) {
 }
 
 // One FAT driver through FUSE empties a folder as it renames it, even within its parent, while it
-// still answers for the names inside. So a folder of its own, holding one file, is renamed first,
-// and listed. Where that can't be tried, the drive is taken to keep what its folders hold.
+// still answers for the names inside. So on a drive through FUSE a folder of its own, holding one
+// file, is renamed first, and listed. Where that can't be tried, the drive is taken to keep what
+// its folders hold.
 bool EmptiesFoldersOnRename(const AnsiString& folder) {
   const AnsiString made = UnusedPathIn(folder);
   if (mkdir(made.c_str(), S_IRWXU) != 0) return false;
@@ -177,7 +178,7 @@ bool Rename(const AnsiString& from, const AnsiString& to, TExisting existing,
   const std::optional<struct stat> source = FindStatus(from);
   const std::optional<struct stat> into = FindStatus(folder);
   if (source && into && source->st_dev == into->st_dev && HoldsAnything(*source, from) &&
-      EmptiesFoldersOnRename(folder)) {
+      IsThroughFuse(folder) && EmptiesFoldersOnRename(folder)) {
     Fail(shownAs.empty() ? from : shownAs,
          "The drive would empty the folder as it took its name there, so it was left out");
   }
