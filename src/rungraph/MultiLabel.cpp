@@ -21,6 +21,7 @@ void TMultiLabel::SetNumLabels(int count) {
 
 std::unique_ptr<TLabel> TMultiLabel::CreateLabel() {
   auto label = std::make_unique<TLabel>(this);
+  label->MarkAsPart();
   label->SetParent(this);
   label->OnMouseMove = [this](TObject*, TShiftState, TPoint) { TransferCapture(); };
   return label;

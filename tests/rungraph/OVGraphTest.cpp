@@ -1,7 +1,9 @@
 #include <fstream>
 
 #include "platform/shell/Registry.h"
+#include "platform/ui/Timer.h"
 #include "platform/ui/model/FormFile.h"
+#include "platform/widgets/Label.h"
 #include "rungraph/GraphFixture.h"
 #include "rungraph/drawing/PlotPainter.h"
 #include "support/PublishedProperties.h"
@@ -232,6 +234,35 @@ TEST(GraphPalette, ComesFromAGoodFileOrElseIsTheColourCube) {
   EXPECT_EQ(load(2, 1, 1048), cube);
   EXPECT_EQ(load(3, 0, 1048), cube);
   EXPECT_EQ(load(3, 1, 1047), cube);
+}
+
+// A graph made root of a file: a host's components go into it, the graph's own parts (axis
+// buttons, label boxes, floating boxes, axis menu) do not, whatever the graph was asked to make.
+TEST_F(OVGraph, FileOfAGraphHoldsWhatAHostGaveItAndNotWhatTheGraphMade) {
+  RegisterClasses<TTimer, TLabel>();
+  const AnsiString plainText = R"({"class": "TOVGraph"})";
+  TOVGraph plain(nullptr);
+  ReadForm(plain, plainText, "plain.json");
+
+  TOVGraph graph(nullptr);
+  ReadForm(graph, plainText, "plain.json");
+  FillCatalog(graph);
+  graph.AddLabel();
+  graph.AxisButton = 1;
+  ASSERT_NE(graph.initAxisMenus(), nullptr);
+  graph.Create<TLabel>()->SetName("Note");
+  TTimer tick(&graph);  // as a host's member
+  tick.SetName("Tick");
+  tick.SetInterval(250);
+  const AnsiString written = WriteForm(graph);
+
+  TOVGraph read(nullptr);
+  ReadForm(read, written, "graph.json");
+  EXPECT_EQ(read.GetComponents().size(), plain.GetComponents().size() + 2) << written;
+  EXPECT_NE(read.FindComponent("Note"), nullptr) << written;
+  const auto* timer = dynamic_cast<const TTimer*>(read.FindComponent("Tick"));
+  ASSERT_NE(timer, nullptr) << written;
+  EXPECT_EQ(timer->GetInterval(), 250);
 }
 
 TEST_F(OVGraph, SurvivesHostileProperties) {

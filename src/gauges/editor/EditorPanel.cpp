@@ -67,6 +67,7 @@ void TEditorPanel::Loaded() {
 
 void TEditorPanel::BuildMenu() {
   FEditorMenu = std::make_unique<TPopupMenu>(this);
+  FEditorMenu->MarkAsPart();
   const auto add = [this](const char* caption, void (TEditorPanel::*command)()) {
     FEditorMenu->Add(caption, [this, command](TObject*) { (this->*command)(); });
   };
@@ -335,6 +336,7 @@ void TEditorPanel::CutSelected() {
 }
 
 void TEditorPanel::AddToClipboard(std::unique_ptr<TKVMainGauge> gauge) {
+  gauge->MarkAsPart();
   gauge->Hide();
   FClipboard.push_back(std::move(gauge));
 }

@@ -11,6 +11,7 @@ void TFloatingBoxes::Create() {
   FQuickMoveBox = std::make_unique<TQMBox>(&FGraph);
   FMagBox = std::make_unique<TMagBox>(&FGraph);
   for (TFloatingBox* box : GetBoth()) {
+    box->MarkAsPart();
     box->Hide();
     box->SetParent(&FGraph);
   }

@@ -30,6 +30,7 @@ TAxisButtons::TAxisButtons(TWinControl& graph) {
   for (int axis = 0; axis < kNumAxes; ++axis) {
     FButtons[axis] = std::make_unique<TPanelButton>(&graph);
     TPanelButton& button = *FButtons[axis];
+    button.MarkAsPart();
     button.Hide();
     button.Style = pbsDropDown;
     button.SetCursor(crArrow);

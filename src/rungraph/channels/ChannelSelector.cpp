@@ -66,6 +66,7 @@ TPopupMenu* TChannelSelector::initAxisMenus() {
 
   const TGphData& data = *FModel.Data;
   FAxisMenu = std::make_unique<TPopupMenu>(&FGraph);
+  FAxisMenu->MarkAsPart();
   for (int entry = 0; entry < data.CatalogCount(); ++entry) {
     const AnsiString caption = ItemOr(data.CatalogNames, entry) + InstanceSuffix(data, entry);
     TMenuItem* item = FAxisMenu->Add(caption, [this, entry](TObject*) { SelectChannel(entry); });
@@ -214,6 +215,7 @@ bool TChannelSelector::HasSeveralGears() const {
 void TChannelSelector::AskForGears() {
   const TWeak<TOVGraph> graph = &FGraph;
   TGearCheck check(&FGraph);
+  check.MarkAsPart();
   check.Runs = FModel.Data->Runs;
   for (int i = 0; i < std::ssize(check.Texts); ++i) check.Texts[i] = FModel.Texts[gtGearDialog + i];
   if (!check.Execute() || !graph) return;

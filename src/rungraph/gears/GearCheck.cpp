@@ -15,6 +15,7 @@ const TClassInfo& TGearCheck::Class() {
 bool TGearCheck::Execute() {
   FChoices.clear();
   TGearSelector selector(this);
+  selector.MarkAsPart();
   selector.Runs = Runs;
   if (Texts.size() == 5) selector.Texts = {Texts[0], Texts[1], Texts[2], Texts[3], Texts[4]};
 

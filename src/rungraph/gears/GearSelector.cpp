@@ -66,6 +66,7 @@ std::unique_ptr<TRadioGroup> TGearSelector::CreateGroup(const TRunData& run, int
   const TGears& gears = *xChannel->Gears;
 
   auto group = std::make_unique<TRadioGroup>(this);
+  group->MarkAsPart();
   group->SetParent(this);
   group->SetCaption(GroupCaption(Texts, run, gearSet));
   group->SetHeight(kHeightPerGear * gears.GearCount());

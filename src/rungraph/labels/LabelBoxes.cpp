@@ -25,6 +25,7 @@ TLabelBoxes::TLabelBoxes(TWinControl& graph, TNotifyEvent onMouseEnter)
 
 TMultiLabel* TLabelBoxes::Add() {
   TMultiLabel* box = FBoxes.emplace_back(std::make_unique<TMultiLabel>(&FGraph)).get();
+  box->MarkAsPart();
   box->Hide();
   box->Style = pbsDrag;
   box->SetTransparent(true);

@@ -46,7 +46,7 @@ class TSampleForm : public TForm {
 // A panel with a timer of its own from the start, and one more once it is loaded.
 class TTimedPanel : public TPanel {
  public:
-  explicit TTimedPanel(TComponent* owner) : TPanel(owner) {}
+  explicit TTimedPanel(TComponent* owner) : TPanel(owner) { FFirst.MarkAsPart(); }
 
   static const TClassInfo& Class() {
     static const TClassInfo info = Publish<TTimedPanel>("TTimedPanel", TPanel::Class());
@@ -54,7 +54,10 @@ class TTimedPanel : public TPanel {
   }
   const TClassInfo& GetClass() const override { return Class(); }
 
-  void Loaded() override { FLater = std::make_unique<TTimer>(this); }
+  void Loaded() override {
+    FLater = std::make_unique<TTimer>(this);
+    FLater->MarkAsPart();
+  }
 
  private:
   TTimer FFirst{this};
@@ -100,17 +103,39 @@ TEST(FormFile, SurvivesReadingWritingAndReadingAgain) {
   EXPECT_EQ(first.Clicks, 0);
 }
 
-TEST(FormFile, HoldsWhatItsRootWasGivenAndNotWhatTheRootMakesItself) {
-  RegisterClasses<TTimedPanel, TTimer>();
-  TTimedPanel panel(nullptr);
-  ReadForm(panel, R"({"class": "TTimedPanel"})", "panel.json");
-  panel.Create<TTimer>()->SetName("Given");
-  const AnsiString written = WriteForm(panel);
+// Whoever holds a component that the root owns, a reader, the root's own list or a host (as a
+// member or in a smart pointer), it is written; only the parts that the root makes stay out.
+template <class Root>
+void ExpectAHostsComponentsKeptAndNoPartMadeTwice(std::size_t parts) {
+  RegisterClasses<Root, TTimer, TLabel>();
+  Root root(nullptr);
+  ReadForm(root, R"({"class": ")" + Root::Class().Name + "\"}", "plain.json");
+  root.template Create<TTimer>()->SetName("Given");
+  TTimer member(&root);
+  member.SetName("Member");
+  member.SetInterval(250);
+  auto held = std::make_unique<TLabel>(&root);
+  held->SetName("Held");
+  held->SetParent(&root);
+  held->SetCaption("held");
+  const AnsiString written = WriteForm(root);
 
-  TTimedPanel read(nullptr);
+  Root read(nullptr);
   ReadForm(read, written, "written.json");
-  EXPECT_EQ(read.GetComponents().size(), 3U) << written;
-  EXPECT_NE(read.FindComponent("Given"), nullptr);
+  EXPECT_EQ(read.GetComponents().size(), parts + 3) << written;
+  EXPECT_NE(read.FindComponent("Given"), nullptr) << written;
+  const auto* timer = dynamic_cast<const TTimer*>(read.FindComponent("Member"));
+  ASSERT_NE(timer, nullptr) << written;
+  EXPECT_EQ(timer->GetInterval(), 250);
+  const auto* label = dynamic_cast<const TLabel*>(read.FindComponent("Held"));
+  ASSERT_NE(label, nullptr) << written;
+  EXPECT_EQ(label->GetParent(), &read);
+  EXPECT_EQ(label->GetCaption(), "held");
+}
+
+TEST(FormFile, HoldsWhatAHostGaveItsRootAndNotWhatTheRootMakesItself) {
+  ExpectAHostsComponentsKeptAndNoPartMadeTwice<TForm>(0);
+  ExpectAHostsComponentsKeptAndNoPartMadeTwice<TTimedPanel>(2);
 }
 
 TEST(FormFile, NamesTheFaultAndLeavesNothingBehind) {

@@ -1,5 +1,9 @@
 // A named object that can own others. A component made with Create lives until it is freed or its
 // owner dies; one that is held as a member or in a smart pointer only joins its owner's list.
+//
+// A part is a component that another component's class makes and keeps in its own members, as a
+// graph keeps its axis buttons. Form files leave parts out, since what made one makes it again;
+// everything else that a root owns is written, whoever holds it.
 #pragma once
 
 #include <memory>
@@ -49,6 +53,9 @@ class TComponent : public TPersistent {
   // Has the observer's Notification called when this component is destroyed.
   void FreeNotification(TComponent* observer);
 
+  bool IsPart() const { return FPart; }
+  void MarkAsPart() { FPart = true; }
+
  protected:
   // Runs once a form file has been read whole, children before their parents.
   virtual void Loaded() {}
@@ -77,6 +84,7 @@ class TComponent : public TPersistent {
   AnsiString FName;
   int FTag = 0;
   TComponentState FState;
+  bool FPart = false;
   std::vector<TComponent*> FComponents;
   std::vector<std::unique_ptr<TComponent>> FHeld;
   std::vector<TWeak<TComponent>> FObservers;

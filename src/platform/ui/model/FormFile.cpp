@@ -178,7 +178,7 @@ class TFormWriter {
 
     QJsonArray children;
     for (const TComponent* child : ListChildren(component)) {
-      if (IsHeldByRoot(*child)) children.append(Write(*child));
+      if (IsWritten(*child)) children.append(Write(*child));
     }
     if (!children.isEmpty()) json["children"] = children;
     return json;
@@ -206,12 +206,10 @@ class TFormWriter {
     return &component == &FRoot && dynamic_cast<const TForm*>(&component);
   }
 
-  // What the root holds was made by a reader or a host. What it only owns, its class made itself,
-  // as it was built or later, and keeps in its own members: that is part of the root, and a reader
-  // does not make it.
-  bool IsHeldByRoot(const TComponent& component) const {
-    const auto& held = FRoot.FHeld;
-    return std::ranges::find(held, &component, &std::unique_ptr<TComponent>::get) != held.end();
+  // Whoever holds it, a reader, a host or the root's own owner list. A part is left out: what
+  // made it makes it again.
+  bool IsWritten(const TComponent& component) const {
+    return component.GetOwner() == &FRoot && !component.IsPart();
   }
 
   // One new component of each class that can be built alone.

@@ -20,7 +20,6 @@ void ReadForm(TComponent& root, std::string_view text, std::string_view fileName
 // Reads the resource "forms/<name>.json". A form calls this first in its constructor.
 void ReadFormResource(TComponent& root, std::string_view name);
 
-// Holds the components that `root` holds (made with Create or Adopt, or read from a file; not what
-// its class makes itself), and each property that differs from its declared default or from the
-// value with which a new component starts.
+// Holds the components that `root` owns, but for parts (see Component.h), and each property that
+// differs from its declared default or from the value with which a new component starts.
 AnsiString WriteForm(const TComponent& root);
