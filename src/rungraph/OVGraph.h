@@ -226,6 +226,7 @@ class TOVGraph : public TCustomControl, public TGraphFields {
     if (!IsStreaming()) DrawGraph();
   }
   bool IsStreaming() const { return IsLoading() && !IsDesigning(); }
+  std::vector<bool> FindOwnParts(const std::vector<TFileEntry>& entries) const override;
 
   // These answer false when a handler destroyed the graph.
   bool Render(TBitmap& picture, TBackdrop backdrop);

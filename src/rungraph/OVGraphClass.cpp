@@ -1,7 +1,13 @@
 // What the run graph publishes. Several declared defaults differ from the initial values, so a form
 // cannot store them: ShowBanner on, for one, loads as off.
+#include <algorithm>
+
+#include "platform/ui/Menu.h"
 #include "platform/ui/model/Publish.h"
 #include "rungraph/OVGraph.h"
+#include "rungraph/boxes/MagBox.h"
+#include "rungraph/boxes/QMBox.h"
+#include "rungraph/gears/GearCheck.h"
 
 namespace {
 
@@ -90,4 +96,27 @@ const TClassInfo& TOVGraph::Class() {
           .Republish({"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter",
                       "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseUp"});
   return info;
+}
+
+// Earlier versions wrote a graph that was the root of its file with its parts, none of them named:
+// the seven axis buttons, the label boxes, the quick-move and magnifier boxes and the axis menu
+// (without its items, which the menu owns). A file with seven such buttons holds parts, and so do
+// the nameless copies of them that reading such a file once made. A host's own component there
+// has a name, or a form could not name it.
+std::vector<bool> TOVGraph::FindOwnParts(const std::vector<TFileEntry>& entries) const {
+  const auto isAxisButton = [](const TFileEntry& entry) {
+    return entry.Name.empty() && entry.ClassName == TPanelButton::Class().Name;
+  };
+  if (std::ranges::count_if(entries, isAxisButton) < kNumAxes) return {};
+
+  const auto isPart = [&](const TFileEntry& entry) {
+    const AnsiString& name = entry.ClassName;
+    return entry.Name.empty() && (isAxisButton(entry) || name == TMultiLabel::Class().Name ||
+                                  name == TQMBox::Class().Name || name == TMagBox::Class().Name ||
+                                  name == TGearCheck::Class().Name ||
+                                  (name == TPopupMenu::Class().Name && !entry.HasChildren));
+  };
+  std::vector<bool> parts;
+  std::ranges::transform(entries, std::back_inserter(parts), isPart);
+  return parts;
 }

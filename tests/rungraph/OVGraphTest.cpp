@@ -1,10 +1,13 @@
 #include <fstream>
 
 #include "platform/shell/Registry.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/model/FormFile.h"
 #include "platform/widgets/Label.h"
 #include "rungraph/GraphFixture.h"
+#include "rungraph/boxes/MagBox.h"
+#include "rungraph/boxes/QMBox.h"
 #include "rungraph/drawing/PlotPainter.h"
 #include "support/PublishedProperties.h"
 #include "support/TemporaryFolder.h"
@@ -263,6 +266,57 @@ TEST_F(OVGraph, FileOfAGraphHoldsWhatAHostGaveItAndNotWhatTheGraphMade) {
   const auto* timer = dynamic_cast<const TTimer*>(read.FindComponent("Tick"));
   ASSERT_NE(timer, nullptr) << written;
   EXPECT_EQ(timer->GetInterval(), 250);
+}
+
+// Files written before the parts were left out held them, without names, and a file that had been
+// read and written again held them twice.
+TEST_F(OVGraph, ReadsAnOlderFileThatHeldItsPartsWithoutMakingThemAgain) {
+  RegisterClasses<TTimer, TLabel, TPanelButton, TMultiLabel, TQMBox, TMagBox, TPopupMenu>();
+  const auto entries = [](std::string_view entry, int count) {
+    AnsiString text;
+    for (int i = 0; i < count; ++i) text += AnsiString(entry) + ",\n";
+    return text;
+  };
+  const AnsiString button =
+      R"({"class": "TPanelButton", "properties": {"Caption": "AXIS BUTTON", "Visible": false}})";
+  const AnsiString box = R"({"class": "TMultiLabel", "properties": {"Visible": false}})";
+  const AnsiString floating =
+      R"({"class": "TMagBox"}, {"class": "TQMBox"}, {"class": "TPopupMenu"})";
+  const AnsiString host = R"({"class": "TLabel", "name": "Note", "properties": {"Caption": "kept"}},
+      {"class": "TTimer", "name": "Tick", "properties": {"Interval": 250}})";
+  const auto file = [&](const AnsiString& children) {
+    return R"({"class": "TOVGraph", "properties": {"MainTitle": "Dyno"}, "children": [)" +
+           children + "]}";
+  };
+
+  TOVGraph plain(nullptr);
+  ReadForm(plain, R"({"class": "TOVGraph"})", "plain.json");
+  const std::size_t parts = plain.GetComponents().size();
+  const struct {
+    AnsiString Text;
+    std::size_t Components;
+  } cases[] = {
+      {file(entries(button, 7) + entries(box, 8) + floating + ", " + host), parts + 2},
+      {file(entries(button, 7) + entries(box, 8) + floating + ", " + entries(button, 7) +
+            entries(box, 8) + floating + ", " + host),
+       parts + 2},
+      // Without the axis buttons, the nameless components are a host's.
+      {file(entries(button, 2) + entries(box, 1) + host), parts + 5},
+  };
+  for (const auto& [text, components] : cases) {
+    TOVGraph graph(nullptr);
+    ReadForm(graph, text, "older.json");
+    EXPECT_EQ(graph.GetComponents().size(), components) << text;
+    EXPECT_EQ(graph.MainTitle, "Dyno");
+    const auto* note = dynamic_cast<const TLabel*>(graph.FindComponent("Note"));
+    ASSERT_NE(note, nullptr) << text;
+    EXPECT_EQ(note->GetCaption(), "kept");
+    EXPECT_EQ(note->GetParent(), &graph);
+    EXPECT_EQ(std::ranges::count_if(
+                  graph.GetComponents(),
+                  [](const TComponent* owned) { return dynamic_cast<const TQMBox*>(owned); }),
+              1);
+  }
 }
 
 TEST_F(OVGraph, SurvivesHostileProperties) {

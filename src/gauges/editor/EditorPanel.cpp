@@ -1,5 +1,7 @@
 #include "gauges/editor/EditorPanel.h"
 
+#include <algorithm>
+
 #include "common/Rounding.h"
 #include "gauges/bar/KVBar.h"
 #include "platform/core/Text.h"
@@ -63,6 +65,16 @@ void TEditorPanel::Loaded() {
   TPanel::Loaded();
   BuildMenu();
   FLayout.SetOriginalSize(GetClientSize());
+}
+
+// Earlier versions wrote a panel that was the root of its file with its menu: a menu without a name
+// or items (the items are the menu's). A host's menu has a name, or a form could not name it.
+std::vector<bool> TEditorPanel::FindOwnParts(const std::vector<TFileEntry>& entries) const {
+  std::vector<bool> parts;
+  std::ranges::transform(entries, std::back_inserter(parts), [](const TFileEntry& entry) {
+    return entry.Name.empty() && !entry.HasChildren && entry.ClassName == TPopupMenu::Class().Name;
+  });
+  return parts;
 }
 
 void TEditorPanel::BuildMenu() {

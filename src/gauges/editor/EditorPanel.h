@@ -85,6 +85,7 @@ class TEditorPanel : public TPanel {
 
  private:
   void BuildMenu();
+  std::vector<bool> FindOwnParts(const std::vector<TFileEntry>& entries) const override;
   void Draw();
   void Redraw();
   TRect GetBandTo(TPoint point) const;

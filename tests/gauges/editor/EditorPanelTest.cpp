@@ -4,7 +4,9 @@
 #include "gauges/editor/EditorPanel.h"
 #include "gauges/trend/KVTrend.h"
 #include "gauges/trend/KVTrendLite.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/model/ClassInfo.h"
+#include "platform/ui/model/FormFile.h"
 #include "support/Pictures.h"
 #include "support/UiTest.h"
 #include "support/UserInput.h"
@@ -56,6 +58,33 @@ class EditorPanelTest : public UiTest {
   TKVBar& B = Add({95, 12}, {60, 90});
   TKVBar& C = Add({186, 55}, {80, 70});
 };
+
+// A panel made root of a file keeps its gauges there, and neither its menu nor what it holds to
+// paste. Files written before held the menu, nameless and without items.
+TEST_F(EditorPanelTest, FileOfAPanelHoldsItsGaugesAndNotItsMenuOrClipboard) {
+  RegisterClasses<TKVBar, TPopupMenu, TMenuItem>();
+  TEditorPanel panel(nullptr);
+  ReadForm(panel, R"({"class": "TEditorPanel"})", "plain.json");
+  const std::size_t own = panel.GetComponents().size();
+  TKVBar* bar = panel.Create<TKVBar>();
+  bar->SetName("Bar");
+  panel.AddGauge(bar);
+  panel.SelectAll();
+  panel.CopySelected();
+  const AnsiString written = WriteForm(panel);
+
+  TEditorPanel read(nullptr);
+  ReadForm(read, written, "panel.json");
+  EXPECT_EQ(read.GetComponents().size(), own + 1) << written;
+  EXPECT_NE(read.FindComponent("Bar"), nullptr) << written;
+
+  TEditorPanel older(nullptr);
+  ReadForm(older, R"({"class": "TEditorPanel", "children": [{"class": "TPopupMenu"},
+      {"class": "TPopupMenu", "name": "Extra", "children": [{"class": "TMenuItem"}]}]})",
+           "older.json");
+  EXPECT_EQ(older.GetComponents().size(), own + 2);  // the host's menu and its item
+  EXPECT_NE(older.FindComponent("Extra"), nullptr);
+}
 
 TEST_F(EditorPanelTest, GivesAPlacedGaugeItsGripsAndRoomForItsConstraints) {
   Editor.SetGripSize(20);

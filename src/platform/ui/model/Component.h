@@ -67,6 +67,19 @@ class TComponent : public TPersistent {
   virtual bool InsertChild([[maybe_unused]] TComponent* child) { return false; }
   virtual std::vector<TComponent*> GetChildren() const { return {}; }
 
+  // What a form file says of a component below the root, before it is made.
+  struct TFileEntry {
+    AnsiString ClassName;
+    AnsiString Name;
+    bool HasChildren = false;
+  };
+  // Files written by earlier versions held the parts of their root too. Answers, for the entries
+  // below this component as the root, which of them are its parts: reading leaves them out.
+  virtual std::vector<bool> FindOwnParts(
+      [[maybe_unused]] const std::vector<TFileEntry>& entries) const {
+    return {};
+  }
+
   // For a destructor whose owned components still need the whole object while they die.
   void DestroyComponents();
   void BeginDestruction();

@@ -82,10 +82,24 @@ class TFormReader {
     if (json.contains("name")) Rename(component, FromQt(json["name"].toString()));
     CheckShape(json, Describe(component));
     ReadProperties(component, json["properties"].toObject());
-    for (const QJsonValue child : json["children"].toArray()) {
-      ReadComponent(CreateChild(component, child.toObject()), child.toObject());
+    const QJsonArray children = json["children"].toArray();
+    const std::vector<bool> parts =
+        &component == &FRoot ? FindOwnParts(children) : std::vector<bool>();
+    for (qsizetype index = 0; index < children.size(); ++index) {
+      if (index < std::ssize(parts) && parts[index]) continue;
+      ReadComponent(CreateChild(component, children[index].toObject()), children[index].toObject());
     }
     FFinished.emplace_back(&component);
+  }
+
+  std::vector<bool> FindOwnParts(const QJsonArray& children) const {
+    std::vector<TComponent::TFileEntry> entries;
+    for (const QJsonValue child : children) {
+      entries.push_back({.ClassName = FromQt(child["class"].toString()),
+                         .Name = FromQt(child["name"].toString()),
+                         .HasChildren = !child["children"].toArray().isEmpty()});
+    }
+    return FRoot.FindOwnParts(entries);
   }
 
   void Rename(TComponent& component, const AnsiString& name) const {

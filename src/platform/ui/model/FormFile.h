@@ -14,7 +14,8 @@
 #include "platform/ui/model/Component.h"
 
 // Applies the text to `root`, which comes to own every component that the text creates. A fault
-// throws an Exception that names the file and the property, and leaves none of them behind.
+// throws an Exception that names the file and the property, and leaves none of them behind. What
+// the root's class knows for its own parts, as files of earlier versions held them, is left out.
 void ReadForm(TComponent& root, std::string_view text, std::string_view fileName);
 
 // Reads the resource "forms/<name>.json". A form calls this first in its constructor.
