@@ -101,8 +101,9 @@ const TClassInfo& TOVGraph::Class() {
 // Earlier versions wrote a graph that was the root of its file with its parts, none of them named:
 // the seven axis buttons, the label boxes, the quick-move and magnifier boxes and the axis menu
 // (without its items, which the menu owns). A file with seven such buttons holds parts, and so do
-// the nameless copies of them that reading such a file once made. A host's own component there
-// has a name, or a form could not name it.
+// the nameless copies of them that reading such a file once made. Nothing tells a host's nameless
+// component of these classes from such a copy, so in such a file it is left out as well; whatever
+// has a name is read.
 std::vector<bool> TOVGraph::FindOwnParts(const std::vector<TFileEntry>& entries) const {
   const auto isAxisButton = [](const TFileEntry& entry) {
     return entry.Name.empty() && entry.ClassName == TPanelButton::Class().Name;

@@ -68,7 +68,8 @@ void TEditorPanel::Loaded() {
 }
 
 // Earlier versions wrote a panel that was the root of its file with its menu: a menu without a name
-// or items (the items are the menu's). A host's menu has a name, or a form could not name it.
+// or items (the items are the menu's). Such a menu can be neither named nor filled by a form, so
+// leaving out every one of them loses nothing of a host's.
 std::vector<bool> TEditorPanel::FindOwnParts(const std::vector<TFileEntry>& entries) const {
   std::vector<bool> parts;
   std::ranges::transform(entries, std::back_inserter(parts), [](const TFileEntry& entry) {

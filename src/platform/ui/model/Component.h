@@ -3,7 +3,9 @@
 //
 // A part is a component that another component's class makes and keeps in its own members, as a
 // graph keeps its axis buttons. Form files leave parts out, since what made one makes it again;
-// everything else that a root owns is written, whoever holds it.
+// everything else that a root owns is written, whoever holds it. So any class that makes components
+// of its own, a host's form class too, marks them: else a file holds them, and reading it into a
+// new instance makes them a second time, or fails on a name that is used twice.
 #pragma once
 
 #include <memory>
