@@ -62,15 +62,20 @@ TDialScale ChooseStep(const TDialScaleRequest& request) {
   return scale;
 }
 
-// The first minor tick at or above the caution's share of the scale below the maximum. On a range
-// narrower than a minor tick that tick lies beyond the maximum, and the one before it is taken. A
-// range that is narrow beside its danger zone would have the caution begin before the scale.
+// The first minor tick at or above the caution's share of the scale below the maximum, or the
+// scale's low end where the share reaches below it. A tick on the maximum or beyond it would leave
+// no band, and the one before it is taken; where that is the low end, the band would cover the
+// whole scale though the share covers only its top, and it begins at the share itself, between two
+// ticks.
 double CautionBegin(const TDialScale& scale) {
-  const double caution = (scale.HiDangerEndVal - scale.LoEndVal) * kCautionShare;
+  const double low = scale.LoEndVal;
   const double minor = scale.Step.MinorSize();
-  double ticks = rnd_div(scale.MaximumValue - caution - scale.LoEndVal, minor);
-  if ((ticks * minor + scale.LoEndVal - scale.MaximumValue) / minor > kAlmostWhole) --ticks;
-  return std::max(ticks * minor + scale.LoEndVal, scale.LoEndVal);
+  const double share = scale.MaximumValue - (scale.HiDangerEndVal - low) * kCautionShare;
+  double ticks = std::max(rnd_div(share - low, minor), 0.0);
+  if (ticks > 0 && (ticks * minor + low - scale.MaximumValue) / minor > -kAlmostWhole) {
+    if (--ticks == 0) return share;
+  }
+  return ticks * minor + low;
 }
 
 }  // namespace

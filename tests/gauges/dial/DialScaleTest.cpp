@@ -55,8 +55,9 @@ TEST(DialScale, TakesTheSmallestStepWhoseLabelsFit) {
 
 TEST(DialScale, HoldsItsWholeRangeAndBeginsCautionOnIt) {
   const std::pair<double, double> ranges[] = {
-      {-10, -5}, {-7.3, -0.4},  {-1005, -1000}, {1000, 1005},   {0, 8},    {-3, 2.7},
-      {0.3, 9},  {2.0001, 2.5}, {0, 0.007},     {-20, -19.993}, {3, 3.007}};
+      {-10, -5},  {-7.3, -0.4}, {-1005, -1000}, {1000, 1005}, {0, 8},
+      {-3, 2.7},  {0.3, 9},     {2.0001, 2.5},  {0, 0.007},   {-20, -19.993},
+      {3, 3.007}, {0, 0.01},    {0, 0.005},     {0, 0.002},   {0, 0.0005}};
   for (const auto& [minimum, maximum] : ranges) {
     for (bool withDangerZone : {false, true}) {
       SCOPED_TRACE(testing::Message() << minimum << " to " << maximum << ", " << withDangerZone);
@@ -65,18 +66,37 @@ TEST(DialScale, HoldsItsWholeRangeAndBeginsCautionOnIt) {
       EXPECT_EQ(scale.Confine(minimum), minimum);
       EXPECT_LE(scale.Value2Angle(maximum), scale.Sweep.End);
       EXPECT_GE(scale.HiCautionBegin, scale.LoEndVal);
-      EXPECT_LE(scale.HiCautionBegin, maximum);
+      EXPECT_LT(scale.HiCautionBegin, maximum);
     }
   }
   EXPECT_DOUBLE_EQ(ScaleOf(-10, -5, true).HiDangerEndVal, -4.5);
 }
 
-TEST(DialScale, BeginsCautionOnAMinorTick) {
-  EXPECT_EQ(ScaleOf(0, 8, true).HiCautionBegin, 6.75);
-  EXPECT_EQ(ScaleOf(-40, 60, false).HiCautionBegin, 45);
-  // The tick above 15 % of the scale below the maximum would lie beyond it.
-  EXPECT_DOUBLE_EQ(ScaleOf(0, 0.007, true).HiCautionBegin, 0.005);
-  EXPECT_DOUBLE_EQ(ScaleOf(3, 3.007, false).HiCautionBegin, 3.005);
+TEST(DialScale, BeginsCautionOnAMinorTickBelowTheMaximum) {
+  const struct {
+    const char* Name;
+    TDialScale Scale;
+    double Begin;
+  } cases[] = {
+      {"ordinary", ScaleOf(0, 8, true), 6.75},
+      {"ordinary, no danger zone", ScaleOf(-40, 60, false), 45},
+      // The tick above 15 % of the scale below the maximum would lie on it or beyond it.
+      {"beyond", ScaleOf(0, 0.007, true), 0.005},
+      {"beyond, away from zero", ScaleOf(3, 3.007, false), 3.005},
+      {"on the maximum", ScaleOf(0, 0.01, false), 0.0075},
+      {"on the maximum, away from zero", ScaleOf(99.99, 100, false), 99.9975},
+      {"on the maximum, danger zone", ScaleOf(0, 0.005, true), 0.0025},
+      // There the tick before is the low end, which the share does not reach.
+      {"between ticks", ScaleOf(0, 0.002, false), 0.0005},
+      {"between ticks, danger zone", ScaleOf(-0.05, -0.048, true), -0.0495},
+      // Here it reaches below the low end, and the whole scale is caution.
+      {"whole scale", ScaleOf(0, 0.0005, false), 0},
+      {"whole scale, danger zone", ScaleOf(3, 3.05, true), 3},
+  };
+  for (const auto& [name, scale, begin] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_NEAR(scale.HiCautionBegin, begin, 1e-9);
+  }
 }
 
 TEST(DialScale, MapsValuesToAnglesAndMinorTicks) {

@@ -295,7 +295,8 @@ TEST_F(DialTest, TheCautionBandTapersIntoTheDangerBand) {
 TEST_F(DialTest, DrawsACautionBandOnANarrowRange) {
   const auto expectBand = [](auto& dial) {
     const std::tuple<double, double, bool> cases[] = {
-        {0, 0.007, false}, {0, 0.007, true}, {-20, -19.993, false}, {3, 3.007, false}};
+        {0, 0.007, false},   {0, 0.007, true}, {-20, -19.993, false}, {3, 3.007, false},
+        {99.99, 100, false}, {0, 0.01, false}, {0, 0.005, true},      {0, 0.002, false}};
     for (const auto& [minimum, maximum, withDangerZone] : cases) {
       SCOPED_TRACE(testing::Message() << dial.GetWidth() << " pixels, " << minimum << " to "
                                       << maximum << ", " << withDangerZone);
