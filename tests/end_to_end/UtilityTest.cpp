@@ -2,7 +2,9 @@
 // only by the screen and by the controller's memory.
 #include <QProcess>
 
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "platform/core/Text.h"
 #include "simulator/SimulatedBus.h"
@@ -42,13 +44,29 @@ class RealProgram : public testing::Test {
     ASSERT_FALSE(Window.empty());
   }
 
+  // Where a window of the display lies.
+  static TRect PlaceOf(const AnsiString& window) {
+    std::istringstream words(Xdotool("getwindowgeometry --shell " + window));
+    TPoint at;
+    TSize size;
+    for (AnsiString word; words >> word;) {
+      const auto value = [&](std::string_view key) {
+        return word.starts_with(key) ? std::optional(std::stoi(word.substr(key.size())))
+                                     : std::nullopt;
+      };
+      at.X = value("X=").value_or(at.X);
+      at.Y = value("Y=").value_or(at.Y);
+      size.Width = value("WIDTH=").value_or(size.Width);
+      size.Height = value("HEIGHT=").value_or(size.Height);
+    }
+    return TRect::At(at, size);
+  }
+
   // Moves the twin to where the program's window is, and answers the place.
   TRect Locate() {
-    std::istringstream words(Xdotool("getwindowgeometry --shell " + Window));
-    for (AnsiString word; words >> word;) {
-      if (word.starts_with("X=")) Twin.SetLeft(std::stoi(word.substr(2)));
-      if (word.starts_with("Y=")) Twin.SetTop(std::stoi(word.substr(2)));
-    }
+    const TPoint at = PlaceOf(Window).TopLeft();
+    Twin.SetLeft(at.X);
+    Twin.SetTop(at.Y);
     return Twin.GetBoundsRect();
   }
 
@@ -69,6 +87,17 @@ class RealProgram : public testing::Test {
       state.GetCanvas()->CopyRect(area, window, area);
     }
     return state;
+  }
+
+  // The program's message box "Error", waiting for it with "--sync". The search also finds the
+  // window it belongs to.
+  AnsiString BoxWindow(const AnsiString& wait = "") {
+    std::istringstream found(Xdotool(Format("search %s --onlyvisible --pid %d --name ^Error$", wait,
+                                            static_cast<int>(Program.processId()))));
+    for (AnsiString id; found >> id;) {
+      if (id != Window) return id;
+    }
+    return {};
   }
 
   SettingsBytes GetSettings() const { return Controller.GetMemory().Settings[0]; }
@@ -110,6 +139,40 @@ TEST_F(RealProgram, SwitchesReconnectsMovesAndCloses) {
   ASSERT_TRUE(WaitUntil([&] { return Program.state() == QProcess::NotRunning; }));
   EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(Program.exitCode(), 0);
+}
+
+// The box opens within the click. While it is up the window underneath sees nothing of the pointer,
+// and the button must not come back lit from the click once the pointer has gone.
+TEST_F(RealProgram, TheButtonGoesOutOnceThePointerHasLeftAfterTheNoControllerBox) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_TRUE(Shows("Zentrac Connected", "Surgefeed Feature Disabled", true));
+  Node.Unplug();
+  ASSERT_TRUE(Shows("Zentrac Not Connected", "", true));
+
+  TKVGradButton& button = *Twin.MainButton;
+  const auto lit = [&] {
+    const TRect place = button.GetBoundsRect().Offset(Locate().TopLeft());
+    return CountPixels(DesktopPicture(place), clYellow) >
+           0;  // the caption's colour under the mouse
+  };
+  const struct {
+    const char* Name;
+    TPoint Away;  // in the window's coordinates
+  } cases[] = {{"elsewhere in the window", {300, 300}}, {"out of the window", {700, 300}}};
+  for (const auto& [name, away] : cases) {
+    SCOPED_TRACE(name);
+    Xdotool(PointerTo(button, {100, 15}));
+    ASSERT_TRUE(Eventually(lit));
+    DesktopClick(button, {100, 15});
+    const AnsiString box = BoxWindow("--sync");
+    ASSERT_FALSE(box.empty());
+    const TSize boxSize = PlaceOf(box).Size();  // OK stands in its lower right corner
+    Xdotool(Format("mousemove --window %s %d %d sleep 0.2 click 1", box, boxSize.Width - 40,
+                   boxSize.Height - 18));
+    ASSERT_TRUE(WaitUntil([&] { return BoxWindow().empty(); }));
+    Xdotool(PointerTo(Twin, away));
+    EXPECT_TRUE(Eventually([&] { return !lit(); }));
+  }
 }
 
 }  // namespace

@@ -52,7 +52,11 @@ void TPointer::Serve(TWinControl& receiver, const QMouseEvent& event) {
 
   DropUnreachableCapture();
   SetHovered(!FCapture || FCapture.Get() == under ? under.Get() : nullptr);
+  const TWeak<TControl> hovered = FHovered;
   if (TControl* target = FCapture ? FCapture : under) Deliver(*target, *message);
+  // A message box that the handling opened took the pointer away, and the rest of the handling went
+  // by where the event was, which may have undone the leave. So the control hears of it again.
+  if (hovered && hovered.Get() != FHovered.Get()) hovered->Dispatch(TNotice::MouseLeave);
   RefreshCursor();
 }
 
