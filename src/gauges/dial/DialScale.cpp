@@ -66,23 +66,24 @@ TDialScale ChooseStep(const TDialScaleRequest& request) {
 // scale's low end where the share reaches below it. A tick on the maximum or beyond it would leave
 // no band, and the one before it is taken; where that is the low end, the band would cover the
 // whole scale though the share covers only its top, and it begins at the share itself, between two
-// ticks.
-double CautionBegin(const TDialScale& scale) {
+// ticks. It never begins below the minimum: a scale wider than the range would otherwise show the
+// needle in the caution colour at the range's own low end.
+double CautionBegin(const TDialScale& scale, double minimum) {
   const double low = scale.LoEndVal;
   const double minor = scale.Step.MinorSize();
   const double share = scale.MaximumValue - (scale.HiDangerEndVal - low) * kCautionShare;
   double ticks = std::max(rnd_div(share - low, minor), 0.0);
   if (ticks > 0 && (ticks * minor + low - scale.MaximumValue) / minor > -kAlmostWhole) {
-    if (--ticks == 0) return share;
+    if (--ticks == 0) return std::max(share, minimum);
   }
-  return ticks * minor + low;
+  return std::max(ticks * minor + low, minimum);
 }
 
 }  // namespace
 
 TDialScale CalcStep(const TDialScaleRequest& request) {
   TDialScale scale = ChooseStep(request);
-  scale.HiCautionBegin = CautionBegin(scale);
+  scale.HiCautionBegin = CautionBegin(scale, request.MinimumValue);
   return scale;
 }
 

@@ -55,9 +55,9 @@ TEST(DialScale, TakesTheSmallestStepWhoseLabelsFit) {
 
 TEST(DialScale, HoldsItsWholeRangeAndBeginsCautionOnIt) {
   const std::pair<double, double> ranges[] = {
-      {-10, -5},  {-7.3, -0.4}, {-1005, -1000}, {1000, 1005}, {0, 8},
-      {-3, 2.7},  {0.3, 9},     {2.0001, 2.5},  {0, 0.007},   {-20, -19.993},
-      {3, 3.007}, {0, 0.01},    {0, 0.005},     {0, 0.002},   {0, 0.0005}};
+      {-10, -5},  {-7.3, -0.4},  {-1005, -1000}, {1000, 1005},    {0, 8},        {-3, 2.7},
+      {0.3, 9},   {2.0001, 2.5}, {0, 0.007},     {-20, -19.993},  {3, 3.007},    {0, 0.01},
+      {0, 0.005}, {0, 0.002},    {0, 0.0005},    {0.001, 0.0011}, {0.001, 0.002}};
   for (const auto& [minimum, maximum] : ranges) {
     for (bool withDangerZone : {false, true}) {
       SCOPED_TRACE(testing::Message() << minimum << " to " << maximum << ", " << withDangerZone);
@@ -65,7 +65,7 @@ TEST(DialScale, HoldsItsWholeRangeAndBeginsCautionOnIt) {
       EXPECT_EQ(scale.Confine(maximum), maximum);
       EXPECT_EQ(scale.Confine(minimum), minimum);
       EXPECT_LE(scale.Value2Angle(maximum), scale.Sweep.End);
-      EXPECT_GE(scale.HiCautionBegin, scale.LoEndVal);
+      EXPECT_GE(scale.HiCautionBegin, minimum);
       EXPECT_LT(scale.HiCautionBegin, maximum);
     }
   }
@@ -92,6 +92,10 @@ TEST(DialScale, BeginsCautionOnAMinorTickBelowTheMaximum) {
       // Here it reaches below the low end, and the whole scale is caution.
       {"whole scale", ScaleOf(0, 0.0005, false), 0},
       {"whole scale, danger zone", ScaleOf(3, 3.05, true), 3},
+      // A scale that begins below the minimum has its caution begin no lower than the range.
+      {"whole range", ScaleOf(0.001, 0.0011, false), 0.001},
+      {"whole range, share between ticks", ScaleOf(0.001, 0.002, false), 0.001},
+      {"whole range, danger zone", ScaleOf(99.99, 99.9901, true), 99.99},
   };
   for (const auto& [name, scale, begin] : cases) {
     SCOPED_TRACE(name);

@@ -93,6 +93,24 @@ TYPED_TEST(AnyDialTest, ColoursTheNeedleByItsZone) {
   EXPECT_EQ(this->NeedleColor(), clWhite);
 }
 
+// Where the scale reaches well below a narrow range, its caution share would too.
+TYPED_TEST(AnyDialTest, KeepsTheNeedlesOwnColourAtTheMinimum) {
+  auto& dial = this->Gauge;
+  const std::tuple<double, double, bool> cases[] = {
+      {0.001, 0.0011, false}, {0.001, 0.002, false}, {99.99, 99.9901, true}, {0, 0.0005, false}};
+  for (const auto& [minimum, maximum, withDangerZone] : cases) {
+    SCOPED_TRACE(testing::Message() << minimum << " to " << maximum << ", " << withDangerZone);
+    dial.SetHiDangerArc(withDangerZone);
+    dial.SetMaxValue(maximum);
+    dial.SetMinValue(minimum);
+    dial.SetMaxValue(maximum);
+    dial.SetValue(minimum);
+    EXPECT_EQ(this->NeedleColor(), clWhite);
+    dial.SetValue(maximum);
+    EXPECT_EQ(this->NeedleColor(), clYellow);
+  }
+}
+
 TYPED_TEST(AnyDialTest, RestsTheNeedleAtTheEndOfAScaleThatShrank) {
   auto& dial = this->Gauge;
   dial.SetMaxValue(100);
