@@ -40,10 +40,7 @@ DeviceResult Zentrac3Usb::Update() {
     return drNotConnected;
   }
   FLog.Collect(FState.Channels);
-  if (IsLogging()) {
-    FState.TakeOverFlags({});  // samples don't carry them
-    return drOk;
-  }
+  if (IsLogging()) return drOk;  // the logging thread keeps the flags as it reads the status
 
   const MemoryAccess memory = TakeTurn();
   if (DeviceResult failure = memory->ReadLiveData()) return failure;

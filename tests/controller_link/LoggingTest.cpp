@@ -299,4 +299,36 @@ TEST(Logging, TheHostMayCarryOnMeanwhileAndTheCableMayBePulled) {
   }
 }
 
+// The thread reads the status with every pass, and so the lock as the controller reports it.
+TEST(Logging, LeavesTheLockAsTheControllerReportsIt) {
+  const auto lockedForGood = [](SimulatedMemory& memory) {
+    memory.Status[9] = 1;  // with a password that nobody knows
+    memory.LockValue = {1, 2, 3, 4};
+    for (auto& table : memory.Tables) table.fill(150);
+  };
+  ConnectedBench without({}, lockedForGood);
+  ASSERT_TRUE(without.Link.IsLocked());
+  ASSERT_EQ(without.Link.ResetMaps(2), drOk);
+
+  ConnectedBench bench({}, lockedForGood);
+  Zentrac3Usb& link = bench.Link;
+  const SimulatedMemory untouched = bench.GetMemory();
+  ASSERT_EQ(link.StartLogging(), drOk);
+  int statusReads = 0;
+  ASSERT_TRUE(Eventually([&] { return (statusReads += CountStatusReads(bench)) >= 2; }));
+  EXPECT_EQ(link.Update(), drOk);
+  EXPECT_TRUE(link.IsLocked());
+  ZTTable fuel(1);
+  EXPECT_EQ(link.ReadTable(0, fuel), drLocked);
+  EXPECT_EQ(link.WriteTable(0, fuel), drLocked);
+  EXPECT_EQ(link.Lock("other"), drLocked);
+  EXPECT_EQ(link.Unlock("other"), drBadAck);
+  EXPECT_TRUE(bench.GetMemory() == untouched);
+
+  EXPECT_EQ(link.ResetMaps(2), drOk);
+  EXPECT_TRUE(PollUntil(link, [&] { return !link.IsLocked(); }));
+  EXPECT_EQ(link.StopLogging(), drOk);
+  EXPECT_TRUE(bench.GetMemory() == without.GetMemory());
+}
+
 }  // namespace

@@ -13,6 +13,7 @@ bool SampleChannels(ControllerMemory& memory, DataLog& log, const std::stop_toke
   if (!turn.IsTaken()) return false;
   const std::uint32_t time = GetTickCount();
   const bool read = memory.ReadLiveData() == drOk;
+  if (read) memory.State.TakeOverFlags(memory.Image.Status);  // as a poll would
 
   std::vector<LogSample> samples;
   for (const ChannelValue& channel : memory.State.Channels.GetChannels()) {
