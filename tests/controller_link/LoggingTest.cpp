@@ -299,6 +299,36 @@ TEST(Logging, TheHostMayCarryOnMeanwhileAndTheCableMayBePulled) {
   }
 }
 
+// However logging ends, it takes its recording with it: a later logging adds nothing to it.
+TEST(Recording, EndsWithTheLogging) {
+  const std::pair<const char*, std::function<void(ConnectedBench&)>> ends[] = {
+      {"power lost", [](ConnectedBench& bench) { bench.Controller.SetPowered(false); }},
+      {"stopped", [](ConnectedBench& bench) { bench.Link.StopLogging(); }},
+  };
+  for (const auto& [name, end] : ends) {
+    SCOPED_TRACE(name);
+    ConnectedBench bench({}, StartEngine);
+    Zentrac3Usb& link = bench.Link;
+    ASSERT_EQ(link.StartLogging(), drOk);
+    ASSERT_EQ(link.StartRecording(), drOk);
+    ASSERT_TRUE(PollUntil(link, [&] { return !link.GetRecordedSamples().empty(); }));
+    end(bench);
+    ASSERT_TRUE(Eventually([&] { return !link.IsLogging(); }));
+    link.Update();
+    EXPECT_FALSE(link.IsRecording());
+    EXPECT_TRUE(link.IsRecordingComplete());
+    const std::size_t recorded = link.GetRecordedSamples().size();
+
+    bench.Controller.SetPowered(true);
+    ASSERT_EQ(link.StartLogging(), drOk);
+    int statusReads = 0;
+    ASSERT_TRUE(Eventually([&] { return (statusReads += CountStatusReads(bench)) >= 2; }));
+    EXPECT_EQ(link.Update(), drOk);
+    EXPECT_THAT(link.GetRecordedSamples(), SizeIs(recorded));
+    EXPECT_EQ(link.StopRecording(), drNotRecording);
+  }
+}
+
 // The thread reads the status with every pass, and so the lock as the controller reports it.
 TEST(Logging, LeavesTheLockAsTheControllerReportsIt) {
   const auto lockedForGood = [](SimulatedMemory& memory) {
@@ -329,6 +359,23 @@ TEST(Logging, LeavesTheLockAsTheControllerReportsIt) {
   EXPECT_TRUE(PollUntil(link, [&] { return !link.IsLocked(); }));
   EXPECT_EQ(link.StopLogging(), drOk);
   EXPECT_TRUE(bench.GetMemory() == without.GetMemory());
+}
+
+// The host is given the link for one thread, yet two that start and stop it must neither hang nor
+// be left with a thread that runs on.
+TEST(Logging, TwoThreadsMayStartAndStopItAtOnce) {
+  ConnectedBench bench;
+  Zentrac3Usb& link = bench.Link;
+  const auto startAndStop = [&] {
+    for (int round = 0; round < 200; ++round) {
+      EXPECT_EQ(link.StartLogging(), drOk);
+      EXPECT_EQ(link.StopLogging(), drOk);
+    }
+  };
+  std::jthread other(startAndStop);
+  startAndStop();
+  other.join();
+  EXPECT_FALSE(link.IsLogging());
 }
 
 }  // namespace

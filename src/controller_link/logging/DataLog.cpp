@@ -5,7 +5,15 @@
 #include "platform/core/Clock.h"
 
 DeviceResult DataLog::Start(TWorkerThread::TBody body) {
-  return IsLogging() || FThread.Start(std::move(body)) ? drOk : drThreadFailure;
+  const std::scoped_lock lock(FThreadMutex);
+  if (IsLogging()) return drOk;
+  if (FRecording) StopRecording();  // of a logging that ended before a poll could tell
+  return FThread.Start(std::move(body)) ? drOk : drThreadFailure;
+}
+
+void DataLog::StopLogThread() {
+  const std::scoped_lock lock(FThreadMutex);
+  FThread.Stop();
 }
 
 DeviceResult DataLog::StartRecording() {
@@ -35,11 +43,14 @@ std::vector<LogSample> DataLog::TakeQueuedSamples() {
 }
 
 void DataLog::Collect(ChannelList& channels) {
+  // Asked before the queue is taken, so that an ended thread has queued all it ever will.
+  const bool ended = !IsLogging();
   for (const LogSample& sample : TakeQueuedSamples()) {
     channels.SetValue(sample.Channel, sample.Value);
     if (!IsWithinRecording(sample.Time)) continue;
     FRecorded.push_back({sample.Channel, sample.Time - FStartTick, sample.Value});
   }
+  if (FRecording && ended) StopRecording();
   if (!FRecording) FRecordingComplete = true;
 }
 

@@ -16,9 +16,9 @@ struct LogSample {
 
 class DataLog {
  public:
-  // Does nothing while a thread is logging already.
+  // Does nothing while a thread is logging already. Any threads may start and stop at once.
   DeviceResult Start(TWorkerThread::TBody body);
-  void StopLogThread() { FThread.Stop(); }
+  void StopLogThread();
   bool IsLogging() const { return FThread.IsRunning(); }
 
   // Forgets the samples of the recording before.
@@ -29,7 +29,8 @@ class DataLog {
   bool IsRecordingComplete() const { return FRecordingComplete; }
 
   void Queue(const std::vector<LogSample>& samples);
-  // Empties the queue into the channels' values and, where they fall within it, the recording.
+  // Empties the queue into the channels' values and, where they fall within it, the recording. A
+  // recording ends with the logging that it is a window of, for whatever reason that ended.
   void Collect(ChannelList& channels);
   // Stops the thread and collects what it queued. A recording ends here too: it is a window of the
   // logging, and samples of a later connection would be timed from a start that isn't theirs.
@@ -50,5 +51,6 @@ class DataLog {
   bool FRecordingComplete = false;
   std::uint32_t FStartTick = 0;
   std::uint32_t FStopTick = 0;
+  std::mutex FThreadMutex;  // a thread can be joined by only one other
   TWorkerThread FThread;
 };
