@@ -339,8 +339,16 @@ DeviceResult Zentrac3Usb::UpdateFirmwareFromFile(const AnsiString& path,
 
 DeviceResult Zentrac3Usb::UploadFirmware(const TStringList& lines,
                                          const FirmwareProgress& progress) {
+  if (lines.empty()) return drDecodeFailed;  // it would leave the controller in its boot loader
   FLog.StopLogThread();
-  return InTurn([&] { return BootLoader(*this).Upload(lines, IsConfigured(), progress); });
+  return InTurn([&] {
+    BootLoader loader(*this);
+    const DeviceResult result = loader.Upload(lines, IsConfigured(), progress);
+    // An upload that breaks off leaves the boot loader running, until the next poll or connection
+    // finds otherwise. Meanwhile a retry wakes it as the one that runs.
+    if (loader.HasAnswered() && result != drOk) FMemory.Image.Configured = false;
+    return result;
+  });
 }
 
 DeviceResult Zentrac3Usb::ResetAfterFirmwareUpdate() {

@@ -102,7 +102,9 @@ class Zentrac3Usb final : public Zentrac, public HIDDevice {
   bool CanUpdateFirmware() const override;
   DeviceResult UpdateFirmwareFromFile(const AnsiString& path,
                                       const FirmwareProgress& progress) override;
-  // Ends logging first, since the boot loader would take its commands for firmware.
+  // Ends logging first, since the boot loader would take its commands for firmware. A list without
+  // lines is refused with drDecodeFailed. When the upload fails after the boot loader has answered,
+  // the controller reads as not configured.
   DeviceResult UploadFirmware(const TStringList& lines, const FirmwareProgress& progress) override;
   DeviceResult ResetAfterFirmwareUpdate() override;
 

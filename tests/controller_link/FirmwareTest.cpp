@@ -219,6 +219,40 @@ TEST_F(Firmware, ALineThatIsNotAcceptedEndsTheUploadWhichCanBeRepeated) {
   }
 }
 
+// The boot loader has named itself, so the link knows it runs in place of the firmware.
+TEST_F(Firmware, AFailedUploadCanBeRetriedAtOnce) {
+  for (const FaultKind fault :
+       {FaultKind::WriteRefused, FaultKind::NoAnswer, FaultKind::MissingAck, FaultKind::Garbage}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    Controller.AddFault(
+        {.Kind = fault, .Command = SimulatedFault::kFirmwareLine, .After = 1, .Count = 1});
+    EXPECT_EQ(Link.UploadFirmware(kRecords, {}), drLineNotAcked);
+    EXPECT_FALSE(Link.IsConfigured());
+    EXPECT_TRUE(Link.CanUpdateFirmware());
+    WatchWrites();
+    EXPECT_EQ(Link.UploadFirmware(kRecords, {}), drOk);
+    EXPECT_EQ(Writes.front(), AnsiString(1, static_cast<char>(kLinkSettings.WakeByte)));
+    EXPECT_THAT(GetMemory().Flash, SizeIs(6));
+    Controller.OnOutput = {};
+    Writes.clear();
+    ASSERT_EQ(Link.Update(), drOk);
+    EXPECT_TRUE(Link.IsConfigured());
+  }
+}
+
+TEST_F(Firmware, NoLinesAreRefusedBeforeAnythingIsSent) {
+  WatchWrites();
+  EXPECT_EQ(Link.UploadFirmware({}, Report), drDecodeFailed);
+  EXPECT_THAT(Writes, IsEmpty());
+  EXPECT_THAT(Progress, IsEmpty());
+  EXPECT_TRUE(Link.IsConfigured());
+
+  Controller.OnOutput = {};
+  ASSERT_EQ(Link.StartLogging(), drOk);
+  EXPECT_EQ(Link.UploadFirmware({}, Report), drDecodeFailed);
+  EXPECT_TRUE(Link.IsLogging());
+}
+
 TEST_F(Firmware, NeedsABootLoaderThatNamesItself) {
   Controller.SetPowered(false);
   EXPECT_EQ(Link.UploadFirmware(kRecords, {}), drNoBootloader);

@@ -15,6 +15,7 @@ DeviceResult BootLoader::Upload(const TStringList& lines, bool firmwareIsRunning
   if (DeviceResult failure = Wake(firmwareIsRunning)) return failure;
   Sleep(100ms);
   if (DeviceResult failure = ReadIdentification()) return failure;
+  FAnswered = true;
 
   for (int index = 0; index < count; ++index) {
     if (DeviceResult failure = SendLine(lines[index])) return failure;

@@ -14,6 +14,8 @@ class BootLoader {
   // Stops at the first failure. `progress` may be empty.
   DeviceResult Upload(const TStringList& lines, bool firmwareIsRunning,
                       const FirmwareProgress& progress);
+  // It has named itself, and so ran in place of the firmware.
+  bool HasAnswered() const { return FAnswered; }
 
  private:
   DeviceResult Wake(bool firmwareIsRunning);
@@ -23,4 +25,5 @@ class BootLoader {
   bool IsLineAccepted();
 
   ComDevice& FDevice;
+  bool FAnswered = false;
 };
