@@ -78,14 +78,13 @@ class Zentrac {
   virtual DeviceResult GetThrottleCalibration(std::int16_t& open, std::uint16_t& closed) = 0;
   virtual DeviceResult SetThrottleCalibration(std::uint16_t open, std::uint16_t closed) = 0;
   virtual DeviceResult GetStatusValues(int& first, int& second, int& third) const = 0;
-  virtual DeviceResult SetStatusValues(std::int8_t first, std::int8_t second,
-                                       std::int8_t third) = 0;
+  // Each of the three is stored plus 100 in a byte: -100 to 155, as they read.
+  virtual DeviceResult SetStatusValues(int first, int second, int third) = 0;
   virtual DeviceResult GetPercentSetting(float&, std::uint8_t&, int&) const {
     return drNotSupported;
   }
-  virtual DeviceResult SetPercentSetting(float, std::uint8_t, std::int8_t) {
-    return drNotSupported;
-  }
+  // The percentage is stored as its nearest step, the signed setting like a status value.
+  virtual DeviceResult SetPercentSetting(float, std::uint8_t, int) { return drNotSupported; }
   virtual DeviceResult GetSettingsPair(std::int16_t&, std::int16_t&) const {
     return drNotSupported;
   }

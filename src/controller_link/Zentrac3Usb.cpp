@@ -227,13 +227,12 @@ DeviceResult Zentrac3Usb::SetThrottlePoints(std::span<const int> percentages) {
   return ControllerSettings(TakeTurn()).SetThrottlePoints(percentages);
 }
 
-DeviceResult Zentrac3Usb::SetStatusValues(std::int8_t first, std::int8_t second,
-                                          std::int8_t third) {
+DeviceResult Zentrac3Usb::SetStatusValues(int first, int second, int third) {
   return ControllerSettings(TakeTurn()).SetStatusValues({first, second, third});
 }
 
 DeviceResult Zentrac3Usb::SetPercentSetting(float percent, std::uint8_t byteSetting,
-                                            std::int8_t signedSetting) {
+                                            int signedSetting) {
   return ControllerSettings(TakeTurn()).SetPercentSetting(percent, byteSetting, signedSetting);
 }
 

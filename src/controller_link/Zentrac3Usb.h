@@ -65,11 +65,11 @@ class Zentrac3Usb final : public Zentrac, public HIDDevice {
   DeviceResult SetThrottleCalibration(std::uint16_t open, std::uint16_t closed) override;
   DeviceResult SetThrottlePoints(std::span<const int> percentages);
   DeviceResult GetStatusValues(int& first, int& second, int& third) const override;
-  DeviceResult SetStatusValues(std::int8_t first, std::int8_t second, std::int8_t third) override;
+  DeviceResult SetStatusValues(int first, int second, int third) override;
   DeviceResult GetPercentSetting(float& percent, std::uint8_t& byteSetting,
                                  int& signedSetting) const override;
   DeviceResult SetPercentSetting(float percent, std::uint8_t byteSetting,
-                                 std::int8_t signedSetting) override;
+                                 int signedSetting) override;
   DeviceResult GetSettingsPair(std::int16_t& first, std::int16_t& second) const override;
   DeviceResult SetSettingsPair(std::int16_t first, std::int16_t second) override;
   DeviceResult SetAuxFeature(bool on) override;

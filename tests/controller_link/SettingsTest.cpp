@@ -23,24 +23,40 @@ TEST(Settings, SelectingAMap) {
   EXPECT_EQ(bench.Link.GetActiveMap(), 1);
 }
 
-TEST(Settings, StatusValuesNeedAValidImageAndStopAtTheEndOfTheByte) {
+TEST(Settings, StatusValuesNeedAValidImageAndRefuseWhatTheByteCantHold) {
   ConnectedBench bench;
   std::array<int, 3> values{};
-  EXPECT_EQ(bench.Link.SetStatusValues(-100, 5, 127), drOk);
+  EXPECT_EQ(bench.Link.SetStatusValues(-100, 5, 155), drOk);
   auto status = bench.GetMemory().Status;
-  EXPECT_THAT(std::vector(&status[6], &status[9]), ElementsAre(0, 105, 227));
+  EXPECT_THAT(std::vector(&status[6], &status[9]), ElementsAre(0, 105, 255));
   EXPECT_EQ(bench.Link.GetStatusValues(values[0], values[1], values[2]), drOk);
-  EXPECT_THAT(values, ElementsAre(-100, 5, 127));
+  EXPECT_THAT(values, ElementsAre(-100, 5, 155));
 
-  EXPECT_EQ(bench.Link.SetStatusValues(-101, -128, 0), drOk);
-  status = bench.GetMemory().Status;
-  EXPECT_THAT(std::vector(&status[6], &status[9]), ElementsAre(0, 0, 100));
-  EXPECT_EQ(bench.Link.GetStatusValues(values[0], values[1], values[2]), drOk);
-  EXPECT_THAT(values, ElementsAre(-100, -100, 0));
+  bench.ForgetTraffic();
+  for (const std::array<int, 3> wrong : {std::array{-101, 0, 0}, {0, 156, 0}, {0, 0, -128}}) {
+    EXPECT_EQ(bench.Link.SetStatusValues(wrong[0], wrong[1], wrong[2]), drOutOfRange);
+  }
+  EXPECT_THAT(bench.TakeFrames(), IsEmpty());
 
   bench.Link.Disconnect();
   EXPECT_EQ(bench.Link.GetStatusValues(values[0], values[1], values[2]), drConfigInvalid);
   EXPECT_EQ(bench.Link.SetStatusValues(0, 0, 0), drConfigInvalid);
+}
+
+// Whatever the controller holds, the values read from it go back without changing a byte.
+TEST(Settings, StatusValuesReadAreWrittenBackUnchanged) {
+  for (const int stored : {0, 1, 99, 100, 101, 227, 228, 254, 255}) {
+    ConnectedBench bench({}, [&](SimulatedMemory& memory) {
+      memory.Status[6] = stored;
+      memory.Status[7] = 255 - stored;
+      memory.Status[8] = stored / 2;
+    });
+    const SimulatedMemory before = bench.GetMemory();
+    std::array<int, 3> values{};
+    ASSERT_EQ(bench.Link.GetStatusValues(values[0], values[1], values[2]), drOk);
+    EXPECT_EQ(bench.Link.SetStatusValues(values[0], values[1], values[2]), drOk);
+    EXPECT_TRUE(bench.GetMemory() == before) << stored;
+  }
 }
 
 TEST(Settings, ThePercentageIsBoundedAndStoredFalling) {
@@ -48,29 +64,47 @@ TEST(Settings, ThePercentageIsBoundedAndStoredFalling) {
     float Given;
     int Word;
     float Back;
-    std::int8_t Signed;
-    int SignedBack;
-  } cases[] = {{50, 16380, 50, -7, -7},
-               {150, 0, 100, 127, 127},
-               {-5, 32760, 0, -100, -100},
-               {1, 32432, 1, -128, -100}};
+    int Signed;
+  } cases[] = {{50, 16380, 50, -7},      {150, 0, 100, 155},        {-5, 32760, 0, -100},
+               {1, 32432, 1.0012F, 127}, {0.5F, 32596, 0.5006F, 0}, {99.999F, 0, 100, 1}};
   ConnectedBench bench;
   for (const auto& row : cases) {
     EXPECT_EQ(bench.Link.SetPercentSetting(row.Given, 200, row.Signed), drOk);
     const auto page = bench.GetMemory().Settings[0];
     EXPECT_THAT(std::tuple(GetWord(page, 12), page[14], page[15]),
-                FieldsAre(row.Word, 200, row.SignedBack + 100));
+                FieldsAre(row.Word, 200, row.Signed + 100));
 
     std::tuple<float, std::uint8_t, int> back;
     EXPECT_EQ(bench.Link.GetPercentSetting(get<0>(back), get<1>(back), get<2>(back)), drOk);
-    EXPECT_THAT(back, FieldsAre(FloatNear(row.Back, 0.004), 200, row.SignedBack));
+    EXPECT_THAT(back, FieldsAre(FloatNear(row.Back, 0.0001), 200, row.Signed));
   }
 
   bench.ForgetTraffic();
   for (const float percent : {NAN, INFINITY, -INFINITY}) {
     EXPECT_EQ(bench.Link.SetPercentSetting(percent, 1, 1), drOutOfRange);
   }
+  for (const int wrong : {-101, 156, -128}) {
+    EXPECT_EQ(bench.Link.SetPercentSetting(1, 1, wrong), drOutOfRange);
+  }
   EXPECT_THAT(bench.TakeFrames(), IsEmpty());
+}
+
+// Every word that the percentage can be stored in, and the signed setting at both ends of its byte.
+TEST(Settings, ThePercentageReadIsWrittenBackUnchanged) {
+  ConnectedBench bench;
+  for (int word = 0; word <= 32760; ++word) {
+    bench.Controller.EditMemory([&](SimulatedMemory& memory) {
+      SetWord(memory.Settings[0], 12, word);
+      memory.Settings[0][14] = word % 256;
+      memory.Settings[0][15] = word % 2 == 0 ? 255 : 0;
+    });
+    const SimulatedMemory before = bench.GetMemory();
+    std::tuple<float, std::uint8_t, int> read;
+    ASSERT_EQ(bench.Link.SetSurgefeed(false), drOk);  // reads the page, and writes it back as it is
+    ASSERT_EQ(bench.Link.GetPercentSetting(get<0>(read), get<1>(read), get<2>(read)), drOk);
+    ASSERT_EQ(bench.Link.SetPercentSetting(get<0>(read), get<1>(read), get<2>(read)), drOk);
+    ASSERT_TRUE(bench.GetMemory() == before) << word;
+  }
 }
 
 TEST(Settings, ThePairIsCopiedToTheFirstModuleIfThereIsOne) {

@@ -16,10 +16,10 @@ namespace {
 // The percentage is stored falling from this word to 0.
 constexpr int kZeroPercentWord = 32760;
 
+// The nearest step, so that a percentage that was read goes back as the word it came from.
 int EncodePercent(float percent) {
   const double bounded = percent >= 0 ? std::min(percent, 100.0F) : 0;
-  // Dividing last keeps a product that should be whole from falling just short of it.
-  return Truncate(kZeroPercentWord - bounded * kZeroPercentWord / 100);
+  return AddHalfAndTruncate(kZeroPercentWord - bounded * kZeroPercentWord / 100);
 }
 
 int ToRawValue(double reading) { return std::clamp(AddHalfAndTruncate(reading), 0, UINT16_MAX); }
@@ -61,8 +61,10 @@ std::pair<int, int> FindEnds(const ThrottleCalibration& calibration) {
   return found;
 }
 
-// A value below the byte's range stops at its end. Wrapping round would turn -128 into +128.
-int BiasSigned(int value) { return std::clamp(value + kSignedSettingBias, 0, 255); }
+// Every value that a read can give, and no other: wrapping round would turn -128 into +128.
+bool FitsBiasedByte(int value) {
+  return value >= -kSignedSettingBias && value <= 255 - kSignedSettingBias;
+}
 
 void SetPair(SettingsPage& page, int first, int second) {
   page.Set(SettingsPage::kPairFirst, first);
@@ -87,10 +89,11 @@ DeviceResult ControllerSettings::SelectMap(int map) {
 
 DeviceResult ControllerSettings::SetStatusValues(const std::array<int, 3>& values) {
   if (!FImage.Valid) return drConfigInvalid;
+  if (!std::ranges::all_of(values, FitsBiasedByte)) return drOutOfRange;
   if (DeviceResult failure = FMemory.Protocol.ReadStatus(FImage.Status)) return failure;
   StatusBlock status = FImage.Status;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    status.Set(StatusBlock::kValues[i], BiasSigned(values[i]));
+    status.Set(StatusBlock::kValues[i], values[i] + kSignedSettingBias);
   }
   return FMemory.Protocol.Store(kWriteStatus, {}, status, FImage.Status);
 }
@@ -126,11 +129,11 @@ DeviceResult ControllerSettings::SetModuleAuxFeature(int module, bool on) {
 
 DeviceResult ControllerSettings::SetPercentSetting(float percent, int byteSetting,
                                                    int signedSetting) {
-  if (!ValidFloat(percent)) return drOutOfRange;
+  if (!ValidFloat(percent) || !FitsBiasedByte(signedSetting)) return drOutOfRange;
   return FMemory.ChangeSettings([&](SettingsPage& page) {
     page.Set(SettingsPage::kPercent, EncodePercent(percent));
     page.Set(SettingsPage::kByteSetting, byteSetting);
-    page.Set(SettingsPage::kSignedSetting, BiasSigned(signedSetting));
+    page.Set(SettingsPage::kSignedSetting, signedSetting + kSignedSettingBias);
   });
 }
 
