@@ -265,7 +265,15 @@ TEST(Settings, InputValuesAreStoredInHalvesAndNeverWrap) {
   EXPECT_FALSE(bench.Link.SetInputValue(1, 4, 1));
   const float values[] = {-2.3F, NAN, 70, -70};
   for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(bench.Link.SetInputValue(1, i, values[i]));
+  // One value that can't be stored keeps the others back too.
+  const SimulatedMemory before = bench.GetMemory();
+  bench.ForgetTraffic();
   EXPECT_EQ(bench.Link.StoreInputValues(), drOutOfRange);
+  EXPECT_THAT(bench.TakeFrames(), IsEmpty());
+  EXPECT_TRUE(bench.GetMemory() == before);
+
+  EXPECT_TRUE(bench.Link.SetInputValue(1, 1, 0));
+  EXPECT_EQ(bench.Link.StoreInputValues(), drOk);
   const auto inputs = bench.GetMemory().InputDescriptors;
   EXPECT_THAT(std::vector({inputs[0][2], inputs[1][2], inputs[8][2], inputs[9][2], inputs[10][2]}),
               ElementsAre(128, 123, 128, 255, 0));

@@ -200,24 +200,28 @@ std::vector<int> ControllerSettings::MergeThrottlePoints(std::span<const int> pe
   return points;
 }
 
+// Every value is checked before the first is written, so that a refusal leaves the controller as
+// it was.
 DeviceResult ControllerSettings::StoreInputValues() {
-  DeviceResult result = drOk;
+  std::vector<std::pair<ModuleSlot, float>> values;
   for (int type = 1; type < kTypeCount; ++type) {
     const std::vector<InputChannel> channels = FMemory.State.Channels.GetInputs(type);
     const std::vector<ModuleSlot> inputs = FImage.GetInputsOfType(type);
     for (std::size_t i = 0; i < channels.size(); ++i) {
       if (!channels[i].Valid) continue;
       // The channels outlast a connection, and the descriptors don't.
-      KeepFirstFailure(result, i < inputs.size() ? StoreInputValue(inputs[i], channels[i].Value)
-                                                 : drNotConfigured);
+      if (i >= inputs.size()) return drNotConfigured;
+      if (!ValidFloat(channels[i].Value)) return drOutOfRange;
+      values.emplace_back(inputs[i], channels[i].Value);
     }
   }
+  DeviceResult result = drOk;
+  for (const auto& [input, value] : values) KeepFirstFailure(result, StoreInputValue(input, value));
   return result;
 }
 
 // A value beyond the byte's range stops at its end. Wrapping round would turn rich into lean.
 DeviceResult ControllerSettings::StoreInputValue(ModuleSlot input, float value) {
-  if (!ValidFloat(value)) return drOutOfRange;
   InputDescriptor descriptor = FImage.Inputs[input];
   const int byte = RoundToInt(value * 2.0 + InputDescriptor::kZeroValue);
   descriptor.Set(InputDescriptor::kValue, std::clamp(byte, 0, 255));
