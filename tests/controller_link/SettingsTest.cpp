@@ -495,6 +495,29 @@ TEST(RawBlocks, LimitsWithAWrongChecksumAreKeptByAWriteThatIsTriedAgain) {
   }
 }
 
+// The page may have landed although its write failed, and then what the link held is out of date.
+TEST(RawBlocks, LimitsSetAsideAfterAFailedWriteGoBackAsTheControllerHoldsThem) {
+  for (const FaultKind fault : {FaultKind::MissingAck, FaultKind::WriteRefused}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    ConnectedBench bench({}, [](SimulatedMemory& memory) { SetLimits(memory, 0x0064); });
+    Zentrac3Usb& link = bench.Link;
+    ModulePage page;
+    ASSERT_EQ(link.ReadModulePage(0, page), drOk);
+    page.Set(ModulePage::kMinimumTenths[0], -150);
+    page.Set(ModulePage::kMaximumTenths[7], 100);
+    page.Set(ModulePage::kLimitsChecksum, static_cast<std::uint16_t>(~(-150 + 100)));
+    bench.Controller.AddFault({.Kind = fault, .Command = 59, .Count = 1});
+    EXPECT_NE(link.WriteModulePage(0, page), drOk);
+    auto expected = bench.GetMemory().ModulePages[0];
+
+    ModulePage shown = link.GetImage().ModulePages[0];
+    shown.Bytes[0] = expected[0] = 'Z';
+    EXPECT_EQ(link.WriteModulePage(0, shown), drOk);
+    EXPECT_EQ(bench.GetMemory().ModulePages[0], expected);
+    EXPECT_THAT(bench.TakeCommands(), ElementsAre(58, 59, 58, 59));
+  }
+}
+
 TEST(RawBlocks, AnExtendedBlockWithAWrongChecksumReadsAsTheDefaults) {
   ConnectedBench bench;
   ExtendedBlock block;

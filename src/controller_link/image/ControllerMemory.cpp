@@ -113,7 +113,10 @@ DeviceResult ControllerMemory::FetchFirstModulePage() {
 DeviceResult ControllerMemory::FetchModulePage(int module, ModulePage& page) {
   ModulePage sent;
   if (DeviceResult failure = Protocol.Fetch(kReadModulePage, module, sent)) return failure;
-  if (module < kModuleCount) FHeldPages[module] = sent;
+  if (module < kModuleCount) {
+    FHeldPages[module] = sent;
+    FDoubtedPages[module] = false;
+  }
   page = sent;
   page.DiscardLimitsIfCorrupt();
   return drOk;
@@ -126,8 +129,16 @@ DeviceResult ControllerMemory::StoreModulePage(int module, const ModulePage& pag
 
 DeviceResult ControllerMemory::SendModulePage(int module, const ModulePage& page) {
   ModulePage sent = page;
-  const std::optional<ModulePage>& held = FHeldPages[module];
-  if (held && !held->HasSoundLimits() && page.AreLimitsSetAside()) sent.CopyLimitsFrom(*held);
+  if (page.AreLimitsSetAside()) {
+    // A write that failed may have landed all the same, with limits other than those held.
+    const bool doubted = FDoubtedPages[module];
+    if (doubted) {
+      ModulePage fresh;
+      if (DeviceResult failure = FetchModulePage(module, fresh)) return failure;
+    }
+    const std::optional<ModulePage>& held = FHeldPages[module];
+    if (held && (doubted || !held->HasSoundLimits())) sent.CopyLimitsFrom(*held);
+  }
 
   ModulePage& cached = Image.ModulePages[module];
   const DeviceResult result = Protocol.Store(kWriteModulePage, module, sent, cached);
@@ -135,12 +146,14 @@ DeviceResult ControllerMemory::SendModulePage(int module, const ModulePage& page
   // A failure tells nothing new of what the controller holds: the image still shows the page from
   // before, and the held limits go with that one.
   if (result == drOk) FHeldPages[module] = sent;
+  FDoubtedPages[module] = result != drOk;
   return result;
 }
 
 void ControllerMemory::ForgetConnection() {
   Image.ForgetConnection();
   FHeldPages = {};
+  FDoubtedPages = {};
   FCorrectionDue = false;
 }
 

@@ -32,7 +32,8 @@ class ControllerMemory {
   // Answers the page as it is understood: without the limits when their checksum is wrong.
   DeviceResult FetchModulePage(int module, ModulePage& page);
   // Limits that are set aside, as a read gives them, go back as the controller sent them: a host
-  // that reads a page and writes it back keeps them.
+  // that reads a page and writes it back keeps them. After a failed write of the page they are
+  // read again first.
   DeviceResult StoreModulePage(int module, const ModulePage& page);
   // For a page 0 that the link puts right by itself. A failure leaves the image as it was read,
   // since all the write may have changed is what it was to put right, and that is tried again.
@@ -67,4 +68,6 @@ class ControllerMemory {
   bool FCorrectionDue = false;
   // Each module page as the controller last sent or accepted it, limits and all.
   std::array<std::optional<ModulePage>, kModuleCount> FHeldPages;
+  // Pages whose last write failed: the controller may hold them or the ones before.
+  std::array<bool, kModuleCount> FDoubtedPages{};
 };
