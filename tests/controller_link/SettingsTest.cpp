@@ -89,10 +89,11 @@ TEST(Settings, ThePercentageIsBoundedAndStoredFalling) {
   EXPECT_THAT(bench.TakeFrames(), IsEmpty());
 }
 
-// Every word that the percentage can be stored in, and the signed setting at both ends of its byte.
+// Every word that the percentage can be stored in, those above 0 % that read as below it included,
+// and the signed setting at both ends of its byte.
 TEST(Settings, ThePercentageReadIsWrittenBackUnchanged) {
   ConnectedBench bench;
-  for (int word = 0; word <= 32760; ++word) {
+  for (int word = 0; word <= UINT16_MAX; ++word) {
     bench.Controller.EditMemory([&](SimulatedMemory& memory) {
       SetWord(memory.Settings[0], 12, word);
       memory.Settings[0][14] = word % 256;

@@ -131,7 +131,11 @@ DeviceResult ControllerSettings::SetPercentSetting(float percent, int byteSettin
                                                    int signedSetting) {
   if (!ValidFloat(percent) || !FitsBiasedByte(signedSetting)) return drOutOfRange;
   return FMemory.ChangeSettings([&](SettingsPage& page) {
-    page.Set(SettingsPage::kPercent, EncodePercent(percent));
+    // A word above the one of 0 % reads as below 0 %, which a value entered can't reach. The
+    // percentage that the controller holds leaves its word as it is.
+    if (percent != DecodePercentSetting(page)) {
+      page.Set(SettingsPage::kPercent, EncodePercent(percent));
+    }
     page.Set(SettingsPage::kByteSetting, byteSetting);
     page.Set(SettingsPage::kSignedSetting, signedSetting + kSignedSettingBias);
   });
