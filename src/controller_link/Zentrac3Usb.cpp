@@ -265,15 +265,19 @@ DeviceResult Zentrac3Usb::UnlockDevice(std::uint8_t argument, std::uint32_t valu
 // Raw memory
 
 DeviceResult Zentrac3Usb::ReadSettingsPage(std::uint8_t module, SettingsPage& page) {
+  if (module >= kModuleCount) return drOutOfRange;
   return TakeTurn()->Protocol.Read(kReadSettingsPage, module, page);
 }
 
+// There is one page for each module; what a controller would make of a page beyond them is unknown.
 DeviceResult Zentrac3Usb::WriteSettingsPage(std::uint8_t module, const SettingsPage& page) {
+  if (module >= kModuleCount) return drOutOfRange;
   if (module == 0) return TakeTurn()->StoreSettings(page);
   return TakeTurn()->Protocol.Write(kWriteSettingsPage, module, page);
 }
 
 DeviceResult Zentrac3Usb::ReadModulePage(std::uint8_t module, ModulePage& page) {
+  if (module >= kModuleCount) return drOutOfRange;
   return TakeTurn()->FetchModulePage(module, page);
 }
 

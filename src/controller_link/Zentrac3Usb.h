@@ -84,6 +84,7 @@ class Zentrac3Usb final : public Zentrac, public HIDDevice {
   DeviceResult LockDevice(std::uint8_t argument, std::uint32_t value);
   DeviceResult UnlockDevice(std::uint8_t argument, std::uint32_t value);
 
+  // Pages and blocks of a module beyond the fourth are refused with drOutOfRange.
   DeviceResult ReadSettingsPage(std::uint8_t module, SettingsPage& page);
   DeviceResult WriteSettingsPage(std::uint8_t module, const SettingsPage& page);
   // Value limits whose checksum is wrong read as zeros.

@@ -434,9 +434,26 @@ TEST(RawBlocks, PassUnchanged) {
   SimulatedBytes aux(128, 0x3C), back(128), wrongSize(64);
   EXPECT_EQ(link.ReadAuxBlock(wrongSize), drBadLength);
   EXPECT_EQ(link.WriteAuxBlock(wrongSize), drBadLength);
+  const SimulatedMemory before = bench.GetMemory();
+  SettingsPage settings;
+  ModulePage modulePage;
+  ModuleBlock block;
+  EXPECT_EQ(link.ReadSettingsPage(4, settings), drOutOfRange);
+  EXPECT_EQ(link.WriteSettingsPage(4, settings), drOutOfRange);
+  EXPECT_EQ(link.WriteSettingsPage(255, settings), drOutOfRange);
+  EXPECT_EQ(link.ReadModulePage(4, modulePage), drOutOfRange);
   EXPECT_EQ(link.WriteModulePage(4, {}), drOutOfRange);
+  EXPECT_EQ(link.ReadModuleBlock(4, block), drOutOfRange);
   EXPECT_EQ(link.WriteModuleBlock(4, {}), drOutOfRange);
   EXPECT_THAT(bench.TakeFrames(), IsEmpty());
+  EXPECT_TRUE(bench.GetMemory() == before);
+
+  SimulatedMemory expected = bench.GetMemory();
+  EXPECT_EQ(link.ReadSettingsPage(1, settings), drOk);
+  settings.Bytes[14] = 0x5A;
+  expected.Settings[1][14] = 0x5A;
+  EXPECT_EQ(link.WriteSettingsPage(1, settings), drOk);
+  EXPECT_TRUE(bench.GetMemory() == expected);
   EXPECT_EQ(link.WriteAuxBlock(aux), drOk);
   EXPECT_EQ(link.ReadAuxBlock(back), drOk);
   EXPECT_EQ(back, aux);
