@@ -347,9 +347,10 @@ DeviceResult Zentrac3Usb::UploadFirmware(const TStringList& lines,
   return InTurn([&] {
     BootLoader loader(*this);
     const DeviceResult result = loader.Upload(lines, IsConfigured(), progress);
-    // An upload that breaks off leaves the boot loader running, until the next poll or connection
-    // finds otherwise. Meanwhile a retry wakes it as the one that runs.
-    if (loader.HasAnswered() && result != drOk) FMemory.Image.Configured = false;
+    // An upload that breaks off, or ends without the closing record, leaves the boot loader running
+    // until the next poll or connection finds otherwise. Meanwhile a retry wakes it as the one that
+    // runs.
+    if (loader.HasAnswered() && !loader.HasHandedOver()) FMemory.Image.Configured = false;
     return result;
   });
 }

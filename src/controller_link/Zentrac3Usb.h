@@ -104,8 +104,8 @@ class Zentrac3Usb final : public Zentrac, public HIDDevice {
   DeviceResult UpdateFirmwareFromFile(const AnsiString& path,
                                       const FirmwareProgress& progress) override;
   // Ends logging first, since the boot loader would take its commands for firmware. A list without
-  // lines is refused with drDecodeFailed. When the upload fails after the boot loader has answered,
-  // the controller reads as not configured.
+  // lines is refused with drDecodeFailed. When the boot loader has answered and has not been sent a
+  // closing record, the upload failed or not, the controller reads as not configured.
   DeviceResult UploadFirmware(const TStringList& lines, const FirmwareProgress& progress) override;
   DeviceResult ResetAfterFirmwareUpdate() override;
 

@@ -219,14 +219,26 @@ TEST_F(Firmware, ALineThatIsNotAcceptedEndsTheUploadWhichCanBeRepeated) {
   }
 }
 
-// The boot loader has named itself, so the link knows it runs in place of the firmware.
-TEST_F(Firmware, AFailedUploadCanBeRetriedAtOnce) {
-  for (const FaultKind fault :
-       {FaultKind::WriteRefused, FaultKind::NoAnswer, FaultKind::MissingAck, FaultKind::Garbage}) {
-    SCOPED_TRACE(static_cast<int>(fault));
-    Controller.AddFault(
-        {.Kind = fault, .Command = SimulatedFault::kFirmwareLine, .After = 1, .Count = 1});
-    EXPECT_EQ(Link.UploadFirmware(kRecords, {}), drLineNotAcked);
+// The boot loader has named itself, so the link knows it runs in place of the firmware, and goes on
+// running after an upload that broke off or had no closing record.
+TEST_F(Firmware, AnUploadThatLeavesTheBootLoaderRunningCanBeCompletedAtOnce) {
+  const TStringList unfinished(kRecords.begin(), kRecords.end() - 1);
+  const struct {
+    FaultKind Fault;
+    const TStringList& Lines;
+    DeviceResult Result;
+  } cases[] = {{FaultKind::WriteRefused, kRecords, drLineNotAcked},
+               {FaultKind::NoAnswer, kRecords, drLineNotAcked},
+               {FaultKind::MissingAck, kRecords, drLineNotAcked},
+               {FaultKind::Garbage, kRecords, drLineNotAcked},
+               {FaultKind::None, unfinished, drOk}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(static_cast<int>(row.Fault));
+    if (row.Fault != FaultKind::None) {
+      Controller.AddFault(
+          {.Kind = row.Fault, .Command = SimulatedFault::kFirmwareLine, .After = 1, .Count = 1});
+    }
+    EXPECT_EQ(Link.UploadFirmware(row.Lines, {}), row.Result);
     EXPECT_FALSE(Link.IsConfigured());
     EXPECT_TRUE(Link.CanUpdateFirmware());
     WatchWrites();
@@ -238,6 +250,8 @@ TEST_F(Firmware, AFailedUploadCanBeRetriedAtOnce) {
     ASSERT_EQ(Link.Update(), drOk);
     EXPECT_TRUE(Link.IsConfigured());
   }
+  EXPECT_EQ(Link.UploadFirmware(kRecords, {}), drOk);
+  EXPECT_TRUE(Link.IsConfigured());
 }
 
 TEST_F(Firmware, NoLinesAreRefusedBeforeAnythingIsSent) {

@@ -19,11 +19,17 @@ DeviceResult BootLoader::Upload(const TStringList& lines, bool firmwareIsRunning
 
   for (int index = 0; index < count; ++index) {
     if (DeviceResult failure = SendLine(lines[index])) return failure;
+    if (IsClosingRecord(lines[index])) FHandedOver = true;
     const bool accepted = !lines[index].starts_with("S3") || IsLineAccepted();
     if (progress) progress(count, index);
     if (!accepted) return drLineNotAcked;
   }
   return drOk;
+}
+
+// The record that ends a file, after which the boot loader starts the firmware.
+bool BootLoader::IsClosingRecord(const AnsiString& line) {
+  return line.starts_with("S7") || line.starts_with("S8") || line.starts_with("S9");
 }
 
 DeviceResult BootLoader::Wake(bool firmwareIsRunning) {

@@ -16,6 +16,8 @@ class BootLoader {
                       const FirmwareProgress& progress);
   // It has named itself, and so ran in place of the firmware.
   bool HasAnswered() const { return FAnswered; }
+  // It has been sent the record that ends a file, and so runs the firmware again.
+  bool HasHandedOver() const { return FHandedOver; }
 
  private:
   DeviceResult Wake(bool firmwareIsRunning);
@@ -23,7 +25,9 @@ class BootLoader {
   DeviceResult SendLine(const AnsiString& line);
   DeviceResult WriteInPieces(std::span<const std::uint8_t> bytes, std::size_t pieceSize);
   bool IsLineAccepted();
+  static bool IsClosingRecord(const AnsiString& line);
 
   ComDevice& FDevice;
   bool FAnswered = false;
+  bool FHandedOver = false;
 };
