@@ -314,6 +314,7 @@ TEST(Recording, EndsWithTheLogging) {
     ASSERT_TRUE(PollUntil(link, [&] { return !link.GetRecordedSamples().empty(); }));
     end(bench);
     ASSERT_TRUE(Eventually([&] { return !link.IsLogging(); }));
+    EXPECT_FALSE(link.IsRecording());  // before a poll has collected the last samples
     link.Update();
     EXPECT_FALSE(link.IsRecording());
     EXPECT_TRUE(link.IsRecordingComplete());

@@ -24,7 +24,9 @@ class DataLog {
   // Forgets the samples of the recording before.
   DeviceResult StartRecording();
   DeviceResult StopRecording();
-  bool IsRecording() const { return FRecording; }
+  // Not once the logging has ended, though the poll that collects its last samples is still to
+  // close the recording.
+  bool IsRecording() const { return FRecording && IsLogging(); }
   // Samples have been collected since the recording stopped.
   bool IsRecordingComplete() const { return FRecordingComplete; }
 
