@@ -12,14 +12,24 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float kFallbackMin = 0;
 constexpr float kFallbackMax = 100;
 
-// Grows to hold what it is given. NaN leaves it alone.
+// Grows to hold what it is given, and tells which of its ends a manual limit set. NaN leaves it
+// alone; a candidate equal to an end replaces it.
 struct TExtent {
   float Min = kInfinity;
   float Max = -kInfinity;
+  TManualEnds Manual;
 
   void TakeIn(float low, float high) {
-    Min = std::min(Min, low);
-    Max = std::max(Max, high);
+    TakeInMin(low, false);
+    TakeInMax(high, false);
+  }
+  void TakeInMin(float value, bool manual) {
+    if (value <= Min) Manual.Min = value < Min ? manual : Manual.Min || manual;
+    Min = std::min(Min, value);
+  }
+  void TakeInMax(float value, bool manual) {
+    if (value >= Max) Manual.Max = value > Max ? manual : Manual.Max || manual;
+    Max = std::max(Max, value);
   }
 };
 
@@ -32,11 +42,46 @@ void CalcExtents(TChannel& line, const TChannel* xChannel) {
     x.TakeIn(segment.X[i], segment.X[i]);
     y.TakeIn(segment.Y[i], segment.Y[i]);
   }
-  line.YMax = FiniteOr(line.ManualMax, FiniteOr(y.Max, kFallbackMax));
-  line.YMin = FiniteOr(line.ManualMin, FiniteOr(y.Min, kFallbackMin));
+  line.HasSamples = ValidFloat(y.Max);
+  line.YMax = FiniteOr(line.GetManualMax(), FiniteOr(y.Max, kFallbackMax));
+  line.YMin = FiniteOr(line.GetManualMin(), FiniteOr(y.Min, kFallbackMin));
   line.XMax = FiniteOr(x.Max, xChannel ? FiniteOr(xChannel->YMax, kFallbackMax) : kFallbackMax);
   line.XMin = FiniteOr(x.Min, xChannel ? FiniteOr(xChannel->YMin, kFallbackMin) : kFallbackMin);
 }
+
+// The lines' extents on one axis. Those of a line without samples stand in for an end that no
+// other line reaches.
+struct TAxisExtents {
+  TExtent Measured;
+  TExtent StandIns;
+
+  void TakeIn(const TChannel& line, float low, float high) {
+    (line.HasSamples ? Measured : StandIns).TakeIn(low, high);
+  }
+  // A manual limit counts whether or not the line has samples.
+  void TakeInY(const TChannel& line) {
+    TExtent& data = line.HasSamples ? Measured : StandIns;
+    const float low = line.GetManualMin();
+    const float high = line.GetManualMax();
+    if (ValidFloat(low)) {
+      Measured.TakeInMin(low, true);
+    } else {
+      data.TakeInMin(line.YMin, false);
+    }
+    if (ValidFloat(high)) {
+      Measured.TakeInMax(high, true);
+    } else {
+      data.TakeInMax(line.YMax, false);
+    }
+  }
+  TExtent Result() const {
+    const bool hasMin = ValidFloat(Measured.Min);
+    const bool hasMax = ValidFloat(Measured.Max);
+    return {.Min = hasMin ? Measured.Min : StandIns.Min,
+            .Max = hasMax ? Measured.Max : StandIns.Max,
+            .Manual = {.Min = hasMin && Measured.Manual.Min, .Max = hasMax && Measured.Manual.Max}};
+  }
+};
 
 }  // namespace
 
@@ -120,23 +165,28 @@ void TGphData::CalcRunExtents(int run) {
 }
 
 void TGphData::CalcAxisRanges(int runs) {
-  std::array<TExtent, kNumAxes> extents;
+  std::array<TAxisExtents, kNumAxes> extents;
   float step = kInfinity;
   for (int run = 0; run < std::min(runs, GetNumRuns()); ++run) {
     for (int slot = 0; slot < kNumLineSlots; ++slot) {
       const TChannel* line = GetLine(run, slot);
       if (!line || !line->XData) continue;
-      extents[0].TakeIn(line->XMin, line->XMax);
-      extents[AxisOfLine(slot)].TakeIn(FiniteOr(line->ManualMin, line->YMin),
-                                       FiniteOr(line->ManualMax, line->YMax));
+      extents[0].TakeIn(*line, line->XMin, line->XMax);
+      extents[AxisOfLine(slot)].TakeInY(*line);
       step = std::min(step, line->XStep);
     }
   }
 
   MinXStep = ValidFloat(step) && step != 0 ? step : kDefaultMinXStep;
   for (int axis = 0; axis < kNumAxes; ++axis) {
-    AxisMin[axis] = FiniteOr(extents[axis].Min, kFallbackMin);
-    AxisMax[axis] = FiniteOr(extents[axis].Max, kFallbackMax);
-    if (AxisMin[axis] == 0 && AxisMax[axis] == 0) AxisMax[axis] = kFallbackMax;
+    const TExtent found = extents[axis].Result();
+    AxisMin[axis] = FiniteOr(found.Min, kFallbackMin);
+    AxisMax[axis] = FiniteOr(found.Max, kFallbackMax);
+    ManualEnds[axis] = {.Min = ValidFloat(found.Min) && found.Manual.Min,
+                        .Max = ValidFloat(found.Max) && found.Manual.Max};
+    if (AxisMin[axis] == 0 && AxisMax[axis] == 0) {
+      AxisMax[axis] = kFallbackMax;
+      ManualEnds[axis].Max = false;
+    }
   }
 }

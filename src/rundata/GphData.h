@@ -7,6 +7,12 @@
 
 #include "rundata/GraphInfo.h"
 
+// Which ends of an axis's range a manual limit sets, rather than the data.
+struct TManualEnds {
+  bool Min = false;
+  bool Max = false;
+};
+
 class TGphData : public TDllData {
  public:
   static constexpr float kDefaultMinXStep = 0.01F;
@@ -37,8 +43,9 @@ class TGphData : public TDllData {
 
   // The extents of each of the run's lines over its current gear.
   void CalcRunExtents(int run);
-  // AxisMax, AxisMin and MinXStep from the lines' extents. Every axis gets a finite range. The
-  // second looks only at the first `runs` runs.
+  // AxisMax, AxisMin, ManualEnds and MinXStep from the lines' extents. Every axis gets a finite
+  // range. The stand-in extents of a line without samples count only for an end that no line with
+  // samples, nor a manual limit, sets. The second looks only at the first `runs` runs.
   void CalcAxisRanges() { CalcAxisRanges(GetNumRuns()); }
   void CalcAxisRanges(int runs);
   float GetAxisMax(int axis) const { return ItemOr(AxisMax, axis); }
@@ -52,6 +59,7 @@ class TGphData : public TDllData {
   float BufferPercent = 0;
   std::array<int, kNumAxes> AxisCatalogIndex{};
   std::array<bool, kNumAxes> AxisManual{};  // the axis's channel has manual limits in some run
+  std::array<TManualEnds, kNumAxes> ManualEnds{};
 
   std::array<TStringList, 3> HostLists;
   std::vector<std::byte> HostBuffer;

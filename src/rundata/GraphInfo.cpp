@@ -1,6 +1,7 @@
 #include "rundata/GraphInfo.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/model/Publish.h"
 
@@ -17,6 +18,25 @@ TSegment TChannel::GetSegment(int gear) const {
   const int end = std::min(Gears->SegEnd[gear], samples);
   if (start < 0 || end < start) return {};
   return {*XData, *YData, start, end};
+}
+
+float TChannel::GetManualMin() const {
+  return ValidFloat(ManualMin) && ValidFloat(ManualMax) ? std::min(ManualMin, ManualMax)
+                                                        : ManualMin;
+}
+
+float TChannel::GetManualMax() const {
+  return ValidFloat(ManualMin) && ValidFloat(ManualMax) ? std::max(ManualMin, ManualMax)
+                                                        : ManualMax;
+}
+
+float TChannel::GetDataMax() const {
+  const TSegment segment = GetCurrentSegment();
+  float highest = std::numeric_limits<float>::quiet_NaN();
+  for (int i = segment.Start; i < segment.End; ++i) {
+    if (segment.IsValid(i)) highest = std::fmax(highest, segment.Y[i]);
+  }
+  return highest;
 }
 
 TChannel* TRunData::GetChannel(int index) const {

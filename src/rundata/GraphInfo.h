@@ -95,6 +95,17 @@ struct TChannel {
   float ManualMin = std::numeric_limits<float>::quiet_NaN();
   float ManualMax = std::numeric_limits<float>::quiet_NaN();
 
+  // False when the current gear had no sample with both values finite as the extents were last
+  // found: they are stand-ins then, but for the manual limits.
+  bool HasSamples = true;
+
+  // The manual limits, the lower one first, whichever way round they were given.
+  float GetManualMin() const;
+  float GetManualMax() const;
+  // The largest Y of the current gear's valid samples, whatever the manual limits; NaN when there
+  // is none.
+  float GetDataMax() const;
+
   // 1 to 6, or 0 for a channel that is not plotted.
   int GetAxis() const { return PlotLine > 0 ? AxisOfLine(PlotLine - 1) : 0; }
 

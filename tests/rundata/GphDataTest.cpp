@@ -103,6 +103,66 @@ TEST(GphData, AxisRangesSpanEveryRunAndBothLinesOfAnAxis) {
   EXPECT_EQ(data.MinXStep, 0.01F);
 }
 
+// A run recorded with a sensor unplugged, or without samples at all, draws nothing, and its
+// stand-in range would squeeze the other runs' curves.
+TEST(GphData, AStandInRangeCountsOnlyWhereNoLineHasSamples) {
+  TGphData data;
+  AppendLine(AppendRun(data), 0, {2000, 7000}, {3, 30});
+  TChannel& unplugged = AppendLine(AppendRun(data), 0, {2000, 7000}, {kNoSample, kNoSample});
+  AppendLine(AppendRun(data), 0, {}, {});
+  for (int run = 0; run < 3; ++run) data.CalcRunExtents(run);
+  EXPECT_FALSE(unplugged.HasSamples);
+  EXPECT_THAT(ExtentsOf(unplugged), ElementsAre(0, 100, 0, 100)) << "the line's own stand-ins";
+
+  data.CalcAxisRanges();
+  EXPECT_EQ(data.AxisMin[0], 2000);
+  EXPECT_EQ(data.AxisMax[0], 7000);
+  EXPECT_EQ(data.AxisMin[1], 3);
+  EXPECT_EQ(data.AxisMax[1], 30);
+
+  unplugged.ManualMax = 50;  // a manual limit counts all the same
+  data.CalcRunExtents(1);
+  data.CalcAxisRanges();
+  EXPECT_EQ(data.AxisMin[1], 3);
+  EXPECT_EQ(data.AxisMax[1], 50);
+
+  data.Runs.erase(data.Runs.begin());
+  data.CalcAxisRanges();
+  EXPECT_THAT(data.AxisMin, ElementsAre(0, 0, 0, 0, 0, 0, 0)) << "only stand-ins";
+  EXPECT_THAT(data.AxisMax, ElementsAre(100, 50, 100, 100, 100, 100, 100));
+}
+
+// The axis's ends that a manual limit sets, as against the data, and limits given the wrong way
+// round taken in order.
+TEST(GphData, AxisRangesTellWhichEndsAreManualLimits) {
+  const struct {
+    float ManualMin, ManualMax;
+    float Min, Max;
+    bool MinIsManual, MaxIsManual;
+  } cases[] = {
+      {kNoSample, kNoSample, -4, 312.5F, false, false},
+      {0, kNoSample, 0, 312.5F, true, false},
+      {kNoSample, 400, -4, 400, false, true},
+      {0, 400, 0, 400, true, true},
+      {400, 0, 0, 400, true, true},
+      {kNoSample, 200, -4, 312.5F, false, false},  // the other run's data reaches past it
+  };
+  for (const auto& each : cases) {
+    TGphData data;
+    TChannel& limited = AppendLine(AppendRun(data), 0, {1, 2}, {-4, 200});
+    limited.ManualMin = each.ManualMin;
+    limited.ManualMax = each.ManualMax;
+    AppendLine(AppendRun(data), 0, {1, 2}, {5, 312.5F});
+    for (int run = 0; run < 2; ++run) data.CalcRunExtents(run);
+    data.CalcAxisRanges();
+    EXPECT_EQ(data.AxisMin[1], each.Min) << &each - cases;
+    EXPECT_EQ(data.AxisMax[1], each.Max) << &each - cases;
+    EXPECT_EQ(data.ManualEnds[1].Min, each.MinIsManual) << &each - cases;
+    EXPECT_EQ(data.ManualEnds[1].Max, each.MaxIsManual) << &each - cases;
+    EXPECT_LE(limited.YMin, limited.YMax) << &each - cases;
+  }
+}
+
 TEST(GphData, ALineIsUsedWhileSomeChannelIsPlottedOnIt) {
   TGphData data;
   AppendRun(data);

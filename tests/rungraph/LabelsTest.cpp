@@ -59,6 +59,26 @@ TEST_F(LabelsTest, MaximaNameTheChannelsThatARunHasOrLacks) {
   EXPECT_THAT(RowsOf(0)[2], Pair("", "    C Max Speed = N/A "));
 }
 
+// A host's display limits are no measurement: below the peak they would understate it.
+TEST_F(LabelsTest, MaximaAreTheDatasOwnAndAreNotGivenWithoutSamples) {
+  Graph.SetLabelType(lkMaxima);
+  TRunData& limited = ::AddRun(Graph, {{0, 0, 231.95F}, {1, 0, 7}}, "A");
+  limited.Lines[0]->ManualMin = 0;
+  limited.Lines[0]->ManualMax = 400;
+  limited.Lines[1]->ManualMax = 5;
+  TRunData& geared = ::AddRun(Graph, {{0, 0, 312.5F}, {1, 0, 9}}, "B");
+  geared.Lines[1]->Gears->SegStart = {0, 11};
+  geared.Lines[1]->Gears->SegEnd = {11, 11};
+  geared.Lines[1]->Gears->CurrentGear = 1;
+  AddRun({{0, kNoSample, kNoSample}, {1, 2, 4}}, "C");
+  Data.AxisManual[1] = Data.AxisManual[2] = true;
+  Graph.DrawGraph();
+  EXPECT_THAT(RowsOf(0), ElementsAre(Pair("A Max Power = 231.95 ", "    Max Speed = 7.00"),
+                                     Pair("B Max Power = 312.50 ", "    Max Speed = N/A"),
+                                     Pair("C Max Power = N/A ", "    Max Speed = 4.00")));
+  EXPECT_EQ(Shown(1), (TAxisRange{0, 400})) << "the axes keep the limits";
+}
+
 TEST_F(LabelsTest, AnAirFuelRatioHasNoMaximum) {
   Graph.SetLabelType(lkMaxima);
   AddRun({{0, 11, 14}}, "A").Lines[0]->ChannelSubID = 5;

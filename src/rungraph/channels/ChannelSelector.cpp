@@ -146,8 +146,8 @@ void TChannelSelector::RescaleYAxis(int axis) {
     if (!channel) continue;
     TAxisRange range = RememberedRange(*channel);
     if (run > 0 && ValidFloat(full.Max)) range.Max = std::max(range.Max, full.Max);
-    if (ValidFloat(channel->ManualMin)) range.Min = channel->ManualMin;
-    if (ValidFloat(channel->ManualMax)) range.Max = channel->ManualMax;
+    if (ValidFloat(channel->GetManualMin())) range.Min = channel->GetManualMin();
+    if (ValidFloat(channel->GetManualMax())) range.Max = channel->GetManualMax();
     manual |= ValidFloat(channel->ManualMin) || ValidFloat(channel->ManualMax);
     full = range;
   }

@@ -22,10 +22,12 @@ AnsiString ChannelName(const TGraphModel& model, int axis) {
   return ItemOr(model.Data->CatalogNames, model.AxisButtons.GetEntry(axis));
 }
 
-std::optional<float> MaximumOn(const TGraphModel& model, int run, int axis) {
+// The data's own peak, which a manual limit doesn't change. A line without samples has none.
+std::optional<AnsiString> MaximumOn(const TGraphModel& model, int run, int axis) {
   const TChannel* line = LineOn(model, run, axis);
   if (!line || IsAirFuelRatio(line->ChannelSubID)) return std::nullopt;
-  return line->YMax;
+  const float peak = line->GetDataMax();
+  return ValidFloat(peak) ? Format("%f", peak) : AnsiString("N/A");
 }
 
 bool ExpectsMaximum(const TGraphModel& model, int axis) {
@@ -54,15 +56,15 @@ TRunLabel MaximaLabel(const TGraphModel& model, int run, int graph) {
   };
   const int left = LeftAxisOf(graph);
   const int right = RightAxisOf(graph);
-  const std::optional<float> leftMax = MaximumOn(model, run, left);
-  const std::optional<float> rightMax = MaximumOn(model, run, right);
+  const std::optional<AnsiString> leftMax = MaximumOn(model, run, left);
+  const std::optional<AnsiString> rightMax = MaximumOn(model, run, right);
 
   TRunLabel label;
   if (leftMax) {
-    label.Name.Text = runSays(left, Format("%f", *leftMax));
-    if (rightMax) label.Value.Text = kIndent + says(right, Format("%f", *rightMax));
+    label.Name.Text = runSays(left, *leftMax);
+    if (rightMax) label.Value.Text = kIndent + says(right, *rightMax);
   } else if (rightMax) {
-    label.Name.Text = runSays(right, Format("%f", *rightMax));
+    label.Name.Text = runSays(right, *rightMax);
   } else if (ExpectsMaximum(model, left)) {
     label.Name.Text = runSays(left, "N/A");
     if (ExpectsMaximum(model, right)) label.Value.Text = kIndent + says(right, "N/A ");

@@ -15,7 +15,8 @@ struct TRunLabel {
   TLabelText Value;
 };
 
-// The maxima of the run's two lines in a graph. An air/fuel ratio has no maximum worth showing.
+// The maxima of the data of the run's two lines in a graph, or N/A for a line without samples. An
+// air/fuel ratio has no maximum worth showing.
 TRunLabel MaximaLabel(const TGraphModel& model, int run, int graph);
 // Whether one of the graph's axes has lines, none of which is an air/fuel ratio.
 bool HasMaxima(const TGraphModel& model, int graph);
