@@ -25,11 +25,15 @@ class AxisScales : public testing::Test {
 };
 
 TEST(ScaleSteps, TheNearerStepWinsOnlyByWholeUnits) {
-  const std::pair<double, float> cases[] = {{19.2, 20}, {0.3, 0.5F},   {0.26, 0.5F}, {12, 10},
-                                            {15, 20},   {1e-9, 1e-6F}, {1e30, 10000}};
+  const std::pair<double, float> cases[] = {
+      {19.2, 20},   {0.3, 0.5F},  {0.26, 0.5F},   {12, 10},       {15, 20},     {1e-9, 1e-6F},
+      {1.4e4, 1e4}, {1.6e4, 2e4}, {2.3e4, 2.5e4}, {3.4e5, 2.5e5}, {7.6e8, 1e9}, {1e30, 1e30F}};
   for (const auto& [target, step] : cases) {
-    EXPECT_EQ(ScaleSteps[NearestStepIndex(target)].Size, step) << target;
+    EXPECT_EQ(GetScaleStep(NearestStepIndex(target)).Size, step) << target;
   }
+  EXPECT_EQ(GetScaleStep(NearestStepIndex(1e30)).AxisLabelFormat, std::string("%.0f"));
+  EXPECT_EQ(GetScaleStep(NearestStepIndex(2e5)).MinorTicks, 3) << "as the step 2";
+  EXPECT_TRUE(ValidFloat(GetScaleStep(NearestStepIndex(1e300)).Size));
 }
 
 TEST(ScaleSteps, RoundingAndLabels) {
@@ -84,8 +88,10 @@ TEST_F(AxisScales, TheOptionsShapeTheRange) {
 }
 
 TEST_F(AxisScales, ManualLimitsKeepAnAxisToItself) {
-  AddLine(1, {10, 18});
-  AddLine(2, {0, 300});
+  TChannel& line = AddLine(1, {10, 18});
+  line.ManualMin = 10;
+  line.ManualMax = 18;
+  AddLine(2, {0, 300});  // which finds the ranges again
   Data.AxisManual[1] = true;
   Scales.Options.Buffer = 10;
   Scales.Options.SnapToScale = false;
@@ -190,11 +196,123 @@ TEST(ManualAxis, LabelsTheLimitsThatLieOnItsSteps) {
   }
 }
 
+// Past the table's coarsest step the steps widen, so that the labels keep apart, an X label by its
+// width and a Y label by its height, and at least two show.
+TEST(WideRanges, KeepTheirLabelsApartAndShowAtLeastTwo) {
+  constexpr int kLabelHeight = 16;
+  constexpr int kDigit = 7;
+  const TLabelLength width = [](const AnsiString& text) {
+    return kDigit * std::ssize(text) + kDigit;
+  };
+  const TLabelLength height = [](const AnsiString&) { return kLabelHeight; };
+  const TGraphMedium medium;
+  const TAxisRange ranges[] = {{0, 3e5F},     {0, 1e6F},        {0, 1e9F},
+                               {-2e7F, 5e8F}, {1.5e5F, 3.7e5F}, {-7e5F, -4e5F}};
+  for (const TAxisRange range : ranges) {
+    for (const bool manual : {false, true}) {
+      for (const bool snapping : {true, false}) {
+        TGphData data;
+        TChannel& line =
+            AppendLine(AppendRun(data), 0, {range.Min, range.Max}, {range.Min, range.Max});
+        if (manual) line.ManualMin = range.Min, line.ManualMax = range.Max;
+        data.CalcRunExtents(0);
+        data.CalcAxisRanges();
+        data.AxisManual[1] = manual;
+        TAxisScales scales;
+        scales.Options.SnapToScale = snapping;
+
+        std::vector<std::pair<int, std::string>> faults;
+        // Two X labels of ten digits and a sign take 168 pixels.
+        for (int pixels = 60; pixels <= 800; pixels += 3) {
+          const TRect plot{0, 0, pixels + 110, pixels};
+          scales.Fit(1, plot.Height(), height, {data});
+          scales.Fit(kXAxis, plot.Width(), width, {data});
+          for (const int axis : {kXAxis, 1}) {
+            const std::vector<TTickLabel> labels =
+                TAxisMarks(scales, plot, medium).PlaceLabels(axis);
+            if (labels.size() < 2) faults.emplace_back(pixels, "few");
+            for (std::size_t i = 1; i < labels.size(); ++i) {
+              const AnsiString text = scales[axis].FormatLabel(labels[i].Value);
+              const int room = (axis == kXAxis ? width : height)(text);
+              if (std::abs(labels[i].Pixel - labels[i - 1].Pixel) < room) {
+                faults.emplace_back(pixels, "overlap at " + text);
+              }
+            }
+          }
+          if (manual && scales[1].Shown != range) faults.emplace_back(pixels, "limits");
+        }
+        EXPECT_THAT(faults, IsEmpty())
+            << testing::PrintToString(range) << " manual " << manual << " snapping " << snapping;
+      }
+    }
+  }
+}
+
+TEST(ManualAxis, TakesLimitsGivenTheWrongWayRoundInOrder) {
+  TGphData data;
+  TChannel& line = AppendLine(AppendRun(data), 0, {1000, 6000}, {12, 14});
+  line.ManualMin = 14.5F;
+  line.ManualMax = 11.5F;
+  data.CalcRunExtents(0);
+  data.CalcAxisRanges();
+  data.AxisManual[1] = true;
+  TAxisScales scales;
+  scales.Fit(1, 300, 16, {data});
+  EXPECT_EQ(scales[1].Shown, (TAxisRange{11.5F, 14.5F}));
+}
+
+// With one manual limit, the other end is the data's, and gets the margin and, when snapping, the
+// next step, as an automatic end does, so the curve's peak stays off the frame.
+TEST(ManualAxis, AnEndThatTheDataSetsHasTheRoomOfAnAutomaticOne) {
+  const struct {
+    float ManualMin, ManualMax;
+    TAxisRange Data;
+  } cases[] = {{0, kNoSample, {3, 312.5F}}, {kNoSample, 400, {-37, 380}}};
+  for (const auto& each : cases) {
+    TGphData data;
+    TChannel& line = AppendLine(AppendRun(data), 0, {1000, 6000}, {each.Data.Min, each.Data.Max});
+    line.ManualMin = each.ManualMin;
+    line.ManualMax = each.ManualMax;
+    data.CalcRunExtents(0);
+    data.CalcAxisRanges();
+    data.AxisManual[1] = true;
+    const bool minIsManual = ValidFloat(each.ManualMin);
+    const TAxisRange limits{data.AxisMin[1], data.AxisMax[1]};
+    const double margin = 0.05 * limits.Span();
+    const double dataEnd = minIsManual ? limits.Max + margin : limits.Min - margin;
+    for (const bool snapping : {true, false}) {
+      TAxisScales scales;
+      scales.Options = {.SnapToScale = snapping, .Buffer = 5};
+      std::vector<int> faults;
+      for (int height = 141; height <= 800; ++height) {
+        scales.Fit(kXAxis, 500, 16, {data});
+        scales.Fit(1, height, 16, {data});
+        const TAxisRange shown = scales[1].Shown;
+        const double step = scales[1].TickStep;
+        const double manualEnd = minIsManual ? shown.Min : shown.Max;
+        double end = minIsManual ? shown.Max : shown.Min;
+        if (snapping) {
+          const double steps = std::round(end / step);
+          const double beyond = minIsManual ? end - dataEnd : dataEnd - end;
+          if (std::abs(end / step - steps) > 1e-4 || beyond < -1e-3 || beyond >= step) end = NAN;
+        } else if (std::abs(end - dataEnd) > 1e-3) {
+          end = NAN;
+        }
+        if (manualEnd != (minIsManual ? limits.Min : limits.Max) || std::isnan(end)) {
+          faults.push_back(height);
+        }
+      }
+      EXPECT_THAT(faults, IsEmpty()) << &each - cases << " snapping " << snapping;
+    }
+  }
+}
+
 TEST_F(AxisScales, AManualAxisIsDividedOneStepMoreFinelyThanAnAutomaticOne) {
   TChannel& line = AddLine(1, {0, 200});
   EXPECT_EQ(Fit(1, 322).TickStep, 50);
   line.ManualMin = 0;
   line.ManualMax = 200;
+  Data.CalcAxisRanges();
   Data.AxisManual[1] = true;
   EXPECT_EQ(Fit(1, 322).TickStep, 25);
   EXPECT_EQ(Fit(1, 30).TickStep, 250) << "from 500";

@@ -8,6 +8,7 @@
 #include "rungraph/GraphFixture.h"
 #include "rungraph/boxes/MagBox.h"
 #include "rungraph/boxes/QMBox.h"
+#include "rungraph/drawing/AxisMarks.h"
 #include "rungraph/drawing/PlotPainter.h"
 #include "support/PublishedProperties.h"
 #include "support/TemporaryFolder.h"
@@ -104,14 +105,40 @@ TEST_F(OVGraph, AHostCanDrawTheValuesOfACursorThatIsNotDisplayed) {
   EXPECT_TRUE(Model.DataLabels.GetAll().empty());
 }
 
-TEST_F(OVGraph, AGridTooDenseForTheDataBringsAutomaticScalingBack) {
+// A run recorded with a sensor unplugged draws nothing, and leaves the others' axes as they were.
+TEST_F(OVGraph, ARunWithoutSamplesLeavesTheAxesToTheOthers) {
+  AddRun({{0, 4, 30}});
+  const TAxisRange x = Shown(kXAxis);
+  const TAxisRange y = Shown(1);
+  ::AddRun(Graph, {{0, kNoSample, kNoSample}});
+  TRunData& empty = AppendRun(Data);
+  AppendLine(empty, 0, {}, {});
+  Data.CalcRunExtents(2);
+  Data.OnAddRun(&Data);
+  Graph.DrawGraph();
+  ASSERT_EQ(Model.GetDrawnRuns(), 3);
+  EXPECT_EQ(Shown(kXAxis), x);
+  EXPECT_EQ(Shown(1), y);
+}
+
+// Past the coarsest step of the table, the steps widen with the range, so a host's range is kept.
+TEST_F(OVGraph, AWideRangeIsShownWithItsLabelsApart) {
   AddRun({{0, 0, 100}});
   Graph.SetAutoScale(false);
   Graph.SetSnapToScale(false);
   Graph.manScale(kXAxis, {0, 1e12F});
   Graph.DrawGraph();
-  EXPECT_TRUE(Graph.GetAutoScaling() && Graph.GetSnapToScale());
-  EXPECT_EQ(Shown(kXAxis), (TAxisRange{0, 100}));
+  EXPECT_FALSE(Graph.GetAutoScaling() || Graph.GetSnapToScale());
+  EXPECT_EQ(Shown(kXAxis), (TAxisRange{0, 1e12F}));
+
+  const TGraphMedium medium = TGraphMedium::Screen(Model);
+  const std::vector<TTickLabel> labels = TAxisMarks(Model.Scales, Plot(), medium).PlaceLabels(0);
+  ASSERT_GE(labels.size(), 2U);
+  for (std::size_t i = 1; i < labels.size(); ++i) {
+    const AnsiString text = Model.Scales[kXAxis].FormatLabel(labels[i].Value);
+    EXPECT_GT(labels[i].Pixel - labels[i - 1].Pixel, MeasureText(Graph.AxisLabelFont, text).Width)
+        << text;
+  }
 }
 
 TEST_F(OVGraph, AHiddenGraphCatchesUpWhenShown) {

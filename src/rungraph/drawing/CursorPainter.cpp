@@ -72,7 +72,7 @@ void TCursorPainter::DrawReadout(const TReadout& readout, TColor color, const An
 
 void TCursorPainter::DrawXReadout(TReadoutPlacer& placer, double x, bool belowGraph) {
   const TRect& lowest = FPlots.back();
-  const char* format = ScaleSteps[FModel.Scales[kXAxis].ScaleIndex].CursorFormat;
+  const char* format = GetScaleStep(FModel.Scales[kXAxis].ScaleIndex).CursorFormat;
   const AnsiString text = " X = " + Format(format, x) + " ";
   const int width = FCanvas->TextWidth(text);
   const TReadout readout =

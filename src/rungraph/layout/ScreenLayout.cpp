@@ -115,7 +115,11 @@ void CalculateAxes(TGraphModel& model) {
     rect.Left = layout.FrameRect.Left + textHeight + leftLabels - 5;
     rect.Right = layout.FrameRect.Right - textHeight - rightLabels + 5;
   }
-  scales.Fit(kXAxis, layout.GraphRects[0].Width(), textHeight, subject);
+  // An X label takes its width, and a digit's to keep it off the next.
+  const TFont& font = model.Fields.AxisLabelFont;
+  scales.Fit(
+      kXAxis, layout.GraphRects[0].Width(),
+      [&font](const AnsiString& text) { return MeasureText(font, text + "0").Width; }, subject);
 }
 
 TRect PlaceBanner(TSize banner, const TRect& area) {

@@ -31,6 +31,9 @@ void StartAfresh(TChannel& channel) {
   channel.SavedXMin = channel.XMin;
 }
 
+double FloorTo(double value, double step) { return std::floor(value / step) * step; }
+double CeilTo(double value, double step) { return std::ceil(value / step) * step; }
+
 void KeepTicksInside(TAxisScale& scale) {
   scale.NumDivsInside = scale.NumDivs;
   if (scale.Ticks.Min < scale.Shown.Min) {
@@ -63,20 +66,32 @@ int PrimaryAxisOf(const TScaleSubject& subject, int graph) {
 }
 
 AnsiString TAxisScale::FormatLabel(double value) const {
-  return Format(ScaleSteps[ScaleIndex].AxisLabelFormat, value);
+  return Format(GetScaleStep(ScaleIndex).AxisLabelFormat, value);
 }
 
 void TAxisScales::Fit(int axis, int pixels, int labelHeight, const TScaleSubject& subject) {
-  const TTickNumbers ticks = Scale_Axis(axis, pixels, labelHeight, subject);
+  Fit(
+      axis, pixels, [labelHeight](const AnsiString&) { return labelHeight; }, subject);
+}
+
+void TAxisScales::Fit(int axis, int pixels, const TLabelLength& labelLength,
+                      const TScaleSubject& subject) {
+  const TTickNumbers ticks = Scale_Axis(axis, pixels, labelLength, subject);
   TAxisScale& scale = FAxes[axis];
   const double step = scale.TickStep;
   scale.NumDivs = static_cast<float>(ClampedDifference(ticks.Top, ticks.Bottom));
   scale.Ticks = TAxisRange::Between(ticks.Bottom * step, ticks.Top * step);
+  const bool manual = HasManualLimits(axis, subject);
+  // An end that the data sets, not a manual limit, goes to its step as an automatic one does.
+  if (manual && Options.AutoScaling && Options.SnapToScale) {
+    const TManualEnds limits = subject.Data.ManualEnds[axis];
+    if (!limits.Min) scale.Full.Min = scale.Ticks.Min;
+    if (!limits.Max) scale.Full.Max = scale.Ticks.Max;
+  }
   // In single precision a step's multiple may lie a hair beside a limit that is one, such as 1.3
   // for the step 0.1. The limit is the tick then, so that it is labelled.
   const bool onSteps = CompareFloat(scale.Full.Min, scale.Ticks.Min) &&
                        CompareFloat(scale.Full.Max, scale.Ticks.Max);
-  const bool manual = HasManualLimits(axis, subject);
   if (manual && onSteps) scale.Ticks = scale.Full;
   scale.KeepsItsRange = manual && !onSteps;
   if (IsSnapped(axis)) scale.Full = scale.Ticks;
@@ -114,18 +129,26 @@ TAxisRange TAxisScales::ChooseRange(int axis, const TScaleSubject& subject) cons
   }
   if (!Options.AutoScaling) return range;
 
-  if (!HasManualLimits(axis, subject)) range = range.WithMargin(Options.Buffer);
+  if (!HasManualLimits(axis, subject)) {
+    range = range.WithMargin(Options.Buffer);
+  } else {
+    // Only the ends that the data sets get the margin.
+    const double margin = Options.Buffer * 0.01 * range.Span();
+    const TManualEnds limits = data.ManualEnds[axis];
+    range = TAxisRange::Between(range.Min - (limits.Min ? 0 : margin),
+                                range.Max + (limits.Max ? 0 : margin));
+  }
   if (!Options.ShowNegative && IsYAxis(axis)) range.Min = std::max(range.Min, 0.0F);
   return range;
 }
 
-TTickNumbers TAxisScales::Scale_Axis(int axis, int pixels, int labelHeight,
+TTickNumbers TAxisScales::Scale_Axis(int axis, int pixels, const TLabelLength& labelLength,
                                      const TScaleSubject& subject) {
   const double span = SelectScale(axis, pixels, subject).Span();
   const bool hasStep = pixels > 0 && span > 0;
   if (hasStep) {
     const double unitsPerPixel = span / pixels;
-    ChooseStep(axis, kDivisionPixels * unitsPerPixel, labelHeight * unitsPerPixel, subject);
+    ChooseStep(axis, kDivisionPixels * unitsPerPixel, unitsPerPixel, labelLength, subject);
   }
   return TakeStep(axis, hasStep, subject);
 }
@@ -135,33 +158,67 @@ TTickNumbers TAxisScales::Scale_Axis2(int axis, int stepPixels, int pixels,
   const double span = SelectScale(axis, pixels, subject).Span();
   const bool measurable = pixels > 0 && (IsYAxis(axis) || span > 0);
   const double target = measurable ? span * stepPixels / pixels : FAxes[axis].TickStep;
-  if (target != 0) ChooseStep(axis, target, 0, subject);
+  if (target != 0)
+    ChooseStep(
+        axis, target, 0, [](const AnsiString&) { return 0; }, subject);
   return TakeStep(axis, target != 0, subject);
 }
 
 // An axis with manual limits is divided one step more finely than it would be without them, as its
-// range isn't widened to whole steps. Where that step is smaller than `leastStep`, its labels would
-// overlap.
-void TAxisScales::ChooseStep(int axis, double target, double leastStep,
-                             const TScaleSubject& subject) {
+// range isn't widened to whole steps, unless that brings its labels closer than their height.
+void TAxisScales::ChooseStep(int axis, double target, double unitsPerPixel,
+                             const TLabelLength& labelLength, const TScaleSubject& subject) {
   const int index = NearestStepIndex(target);
   const int finer = std::max(index - 1, 0);
-  const bool takesFiner = HasManualLimits(axis, subject) && ScaleSteps[finer].Size >= leastStep;
-  FAxes[axis].ScaleIndex = takesFiner ? finer : index;
+  const double leastStep = labelLength("8") * unitsPerPixel;
+  const bool manual = HasManualLimits(axis, subject);
+  const bool takesFiner = manual && GetScaleStep(finer).Size >= leastStep;
+  const int chosen = takesFiner ? finer : index;
+  FAxes[axis].ScaleIndex = IsWidened(index) ? LeaveRoom(chosen, FAxes[axis].Full, unitsPerPixel,
+                                                        labelLength, manual || !Options.SnapToScale)
+                                            : chosen;
+}
+
+// The table's steps leave room enough on the ranges they were made for; past them, labels can be
+// as long as the axis. A step is widened until its widest label has room, even where the range
+// goes to whole steps, but not past the step that spans the range. A range that isn't widened to
+// whole steps keeps at least two labels, where labels that far apart have room.
+int TAxisScales::LeaveRoom(int index, TAxisRange range, double unitsPerPixel,
+                           const TLabelLength& labelLength, bool keepsTwo) const {
+  const double pixels = range.Span() / unitsPerPixel;
+  const auto fits = [&](int each) {
+    const TScaleStep step = GetScaleStep(each);
+    const double low = FloorTo(range.Min, step.Size);
+    const double high = CeilTo(range.Max, step.Size);
+    const int longest = std::max(labelLength(Format(step.AxisLabelFormat, low)),
+                                 labelLength(Format(step.AxisLabelFormat, high)));
+    const double divisions = std::max((high - low) / step.Size, 1.0);
+    return pixels / divisions >= longest;
+  };
+  const auto spansTheRange = [&](int each) { return GetScaleStep(each).Size >= range.Span(); };
+  const auto holdsTwo = [&](int each) {
+    const double size = GetScaleStep(each).Size;
+    return std::floor(range.Max / size) - std::ceil(range.Min / size) >= 1;
+  };
+  while (index < GetLastScaleIndex() && !fits(index) && !spansTheRange(index)) ++index;
+  while (keepsTwo && index > 0 && !holdsTwo(index) && fits(index - 1)) --index;
+  return index;
 }
 
 TTickNumbers TAxisScales::TakeStep(int axis, bool hasStep, const TScaleSubject& subject) {
   TAxisScale& scale = FAxes[axis];
   scale.TickStep =
-      hasStep && !subject.Designing ? ScaleSteps[scale.ScaleIndex].Size : kFallbackStep;
+      hasStep && !subject.Designing ? GetScaleStep(scale.ScaleIndex).Size : kFallbackStep;
   if (!ValidFloat(scale.Full.Max)) return {Round(100.0 / scale.TickStep), 0};
   return {Truncate(std::ceil(CountSteps(scale.Full.Max, scale.TickStep))),
           Truncate(std::floor(CountSteps(Finite(scale.Full).Min, scale.TickStep)))};
 }
 
 void TAxisScales::ResetScale(TGphData& data, int runs) {
-  std::array<TAxisRange, kNumAxes> ranges;
-  ranges.fill({kEndless, -kEndless});
+  // The extents of a channel without samples stand in where no other channel reaches.
+  std::array<TAxisRange, kNumAxes> measured;
+  measured.fill({kEndless, -kEndless});
+  std::array<TAxisRange, kNumAxes> standIns = measured;
   for (int run = 0; run < data.GetNumRuns(); ++run) {
     for (int index = 0; index < data.GetNumChan(run); ++index) {
       TChannel* channel = data.GetRun(run)->GetChannel(index);
@@ -169,13 +226,16 @@ void TAxisScales::ResetScale(TGphData& data, int runs) {
       StartAfresh(*channel);
       const int axis = channel->PlotLine;
       if (run >= runs || !IsYAxis(axis)) continue;
+      auto& ranges = channel->HasSamples ? measured : standIns;
       ranges[axis] = ranges[axis].United({channel->YMin, channel->YMax});
       ranges[kXAxis] = ranges[kXAxis].United({channel->XMin, channel->XMax});
     }
   }
 
   for (int axis = 0; axis < kNumAxes; ++axis) {
-    TAxisRange range = Finite(ranges[axis]);
+    const TAxisRange found = measured[axis];
+    TAxisRange range = Finite({ValidFloat(found.Min) ? found.Min : standIns[axis].Min,
+                               ValidFloat(found.Max) ? found.Max : standIns[axis].Max});
     if (IsYAxis(axis) && !data.AxisManual[axis] && !Options.ShowNegative) {
       range.Min = std::max(range.Min, 0.0F);
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <limits>
 
 #include "rundata/GphData.h"
@@ -31,7 +32,7 @@ struct TAxisScale {
   bool KeepsItsRange = false;  // a manual axis whose limits aren't whole steps is never snapped
   float PixelsPerUnit = 1;     // on the screen
 
-  int MinorDivisions() const { return ScaleSteps[ScaleIndex].MinorTicks + 1; }
+  int MinorDivisions() const { return GetScaleStep(ScaleIndex).MinorTicks + 1; }
   AnsiString FormatLabel(double value) const;
 };
 
@@ -58,6 +59,9 @@ bool HasScale(const TScaleSubject& subject, int axis);
 // The axis that a graph's grid follows: the left one, unless only the right one has a scale.
 int PrimaryAxisOf(const TScaleSubject& subject, int graph);
 
+// How long a tick label's text is along its axis, in pixels.
+using TLabelLength = std::function<int(const AnsiString& text)>;
+
 // Major ticks, counted in steps from 0.
 struct TTickNumbers {
   int Top = 0;
@@ -71,12 +75,14 @@ class TAxisScales {
   const TAxisScale& operator[](int axis) const { return FAxes[axis]; }
 
   // Chooses the range, the step and the ticks of an axis that is so many pixels long, and whose
-  // labels are so many pixels high.
+  // labels are so many pixels high, or long.
   void Fit(int axis, int pixels, int labelHeight, const TScaleSubject& subject);
+  void Fit(int axis, int pixels, const TLabelLength& labelLength, const TScaleSubject& subject);
   // Chooses the full range of an axis that is so many pixels long.
   TAxisRange SelectScale(int axis, int pixels, const TScaleSubject& subject);
   // Chooses the full range, and a step of about three quarters of an inch.
-  TTickNumbers Scale_Axis(int axis, int pixels, int labelHeight, const TScaleSubject& subject);
+  TTickNumbers Scale_Axis(int axis, int pixels, const TLabelLength& labelLength,
+                          const TScaleSubject& subject);
   // The same with a step of about `stepPixels`.
   TTickNumbers Scale_Axis2(int axis, int stepPixels, int pixels, const TScaleSubject& subject);
 
@@ -102,7 +108,10 @@ class TAxisScales {
  private:
   bool IsLinked(int axis, const TGphData& data) const;
   TAxisRange ChooseRange(int axis, const TScaleSubject& subject) const;
-  void ChooseStep(int axis, double target, double leastStep, const TScaleSubject& subject);
+  void ChooseStep(int axis, double target, double pixelsPerUnit, const TLabelLength& labelLength,
+                  const TScaleSubject& subject);
+  int LeaveRoom(int index, TAxisRange range, double pixelsPerUnit, const TLabelLength& labelLength,
+                bool keepsTwo) const;
   TTickNumbers TakeStep(int axis, bool hasStep, const TScaleSubject& subject);
 
   std::array<TAxisScale, kNumAxes> FAxes;

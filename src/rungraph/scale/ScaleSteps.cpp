@@ -3,15 +3,53 @@
 #include <cmath>
 #include <limits>
 
+#include "common/Numbers.h"
 #include "platform/core/Text.h"
 
+namespace {
+
+constexpr int kTableSize = ScaleSteps.size();
+constexpr double kMultiples[] = {2, 2.5, 5, 10};
+constexpr int kMultiplesPerDecade = std::size(kMultiples);
+
+// Of an index past the table. The table ends at 10⁴.
+double WidenedSize(int index) {
+  const int beyond = index - kTableSize;
+  return kMultiples[beyond % kMultiplesPerDecade] *
+         std::pow(10.0, 4 + beyond / kMultiplesPerDecade);
+}
+
+int FindLastIndex() {
+  int index = kTableSize;
+  while (ValidFloat(static_cast<float>(WidenedSize(index + 1)))) ++index;
+  return index;
+}
+
+const int kLastIndex = FindLastIndex();
+
+}  // namespace
+
+TScaleStep GetScaleStep(int index) {
+  if (index < kTableSize) return ScaleSteps[std::max(index, 0)];
+  const int widened = std::min(index, kLastIndex);
+  const TScaleStep& coarsest = ScaleSteps.back();
+  // Two times a power of ten is divided in four, as 2 and 20 are.
+  const bool twice = (widened - kTableSize) % kMultiplesPerDecade == 0;
+  return {.Size = static_cast<float>(WidenedSize(widened)),
+          .MinorTicks = twice ? 3 : coarsest.MinorTicks,
+          .AxisLabelFormat = coarsest.AxisLabelFormat,
+          .CursorFormat = coarsest.CursorFormat};
+}
+
+int GetLastScaleIndex() { return kLastIndex; }
+
 int NearestStepIndex(double target) {
-  constexpr int kLast = ScaleSteps.size() - 1;
-  const auto distance = [=](int i) { return std::abs(std::trunc(ScaleSteps[i].Size - target)); };
-  for (int i = 1; i <= kLast; ++i) {
-    if (ScaleSteps[i].Size > target) return distance(i - 1) < distance(i) ? i - 1 : i;
+  const auto size = [](int i) { return static_cast<double>(GetScaleStep(i).Size); };
+  const auto distance = [=](int i) { return std::abs(std::trunc(size(i) - target)); };
+  for (int i = 1; i <= kLastIndex; ++i) {
+    if (size(i) > target) return distance(i - 1) < distance(i) ? i - 1 : i;
   }
-  return kLast;
+  return kLastIndex;
 }
 
 double RoundNumber(double value, double unit) {

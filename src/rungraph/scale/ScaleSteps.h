@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <iterator>
 
 #include "platform/core/AnsiString.h"
 
@@ -24,6 +25,14 @@ inline constexpr std::array<TScaleStep, 26> ScaleSteps{{
     {5000, 4, "%.0f", "%.0f"},  {10000, 4, "%.0f", "%.0f"},
 }};
 constexpr int kIndexOfStepOne = 12;
+
+// Every index from 0 on has a step. Past the table they go on as 2, 2.5, 5 and 10 times a power of
+// ten, labelled as its coarsest, up to the largest that single precision holds; a larger index
+// has that one.
+TScaleStep GetScaleStep(int index);
+int GetLastScaleIndex();
+// Whether the index lies past the table.
+constexpr bool IsWidened(int index) { return index >= std::ssize(ScaleSteps); }
 
 // The nearer neighbour of the target, with distances cut to whole numbers. A tie goes to the larger
 // step, so a target below 1 always rounds up.
