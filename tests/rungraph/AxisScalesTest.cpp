@@ -307,6 +307,17 @@ TEST(ManualAxis, AnEndThatTheDataSetsHasTheRoomOfAnAutomaticOne) {
   }
 }
 
+// The target step of an axis a few pixels long lies past the table even for an ordinary range,
+// which one step of the table already spans.
+TEST_F(AxisScales, AShortAxisTakesNoStepWiderThanItsRangeNeeds) {
+  AddLine(1, {-20, 8000});
+  EXPECT_EQ(Fit(1, 20).TickStep, 10000);
+  EXPECT_EQ(Fit(kXAxis, 16).TickStep, 10000);
+  EXPECT_EQ(Scales[kXAxis].Shown, (TAxisRange{0, 10000}));
+  AddLine(1, {0, 3e5F});
+  EXPECT_EQ(Fit(1, 20).TickStep, 5e5F);
+}
+
 TEST_F(AxisScales, AManualAxisIsDividedOneStepMoreFinelyThanAnAutomaticOne) {
   TChannel& line = AddLine(1, {0, 200});
   EXPECT_EQ(Fit(1, 322).TickStep, 50);

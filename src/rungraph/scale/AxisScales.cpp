@@ -168,7 +168,13 @@ TTickNumbers TAxisScales::Scale_Axis2(int axis, int stepPixels, int pixels,
 // range isn't widened to whole steps, unless that brings its labels closer than their height.
 void TAxisScales::ChooseStep(int axis, double target, double unitsPerPixel,
                              const TLabelLength& labelLength, const TScaleSubject& subject) {
-  const int index = NearestStepIndex(target);
+  int index = NearestStepIndex(target);
+  // On an axis too short for its step, a step wider than the range, or than the table's coarsest,
+  // adds nothing.
+  if (IsWidened(index)) {
+    index = std::min(index, std::max(GetSpanningStepIndex(FAxes[axis].Full.Span()),
+                                     static_cast<int>(ScaleSteps.size()) - 1));
+  }
   const int finer = std::max(index - 1, 0);
   const double leastStep = labelLength("8") * unitsPerPixel;
   const bool manual = HasManualLimits(axis, subject);

@@ -43,6 +43,12 @@ TScaleStep GetScaleStep(int index) {
 
 int GetLastScaleIndex() { return kLastIndex; }
 
+int GetSpanningStepIndex(double span) {
+  int index = 0;
+  while (index < kLastIndex && GetScaleStep(index).Size < span) ++index;
+  return index;
+}
+
 int NearestStepIndex(double target) {
   const auto size = [](int i) { return static_cast<double>(GetScaleStep(i).Size); };
   const auto distance = [=](int i) { return std::abs(std::trunc(size(i) - target)); };

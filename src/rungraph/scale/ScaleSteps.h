@@ -31,6 +31,8 @@ constexpr int kIndexOfStepOne = 12;
 // has that one.
 TScaleStep GetScaleStep(int index);
 int GetLastScaleIndex();
+// The first step at least as wide as the span.
+int GetSpanningStepIndex(double span);
 // Whether the index lies past the table.
 constexpr bool IsWidened(int index) { return index >= std::ssize(ScaleSteps); }
 
