@@ -45,6 +45,17 @@ void CalcExtents(TChannel& line, const TChannel* xChannel) {
   line.HasSamples = ValidFloat(y.Max);
   line.YMax = FiniteOr(line.GetManualMax(), FiniteOr(y.Max, kFallbackMax));
   line.YMin = FiniteOr(line.GetManualMin(), FiniteOr(y.Min, kFallbackMin));
+  // A single manual limit beyond all of the data would leave the ends reversed. The data's end
+  // goes past it then by the data's span, or by the fallback's where the data has none.
+  if (line.YMin > line.YMax) {
+    const float room =
+        line.HasSamples && y.Max > y.Min ? y.Max - y.Min : kFallbackMax - kFallbackMin;
+    if (ValidFloat(line.GetManualMin())) {
+      line.YMax = FiniteOr(line.YMin + room, line.YMin);
+    } else {
+      line.YMin = FiniteOr(line.YMax - room, line.YMax);
+    }
+  }
   line.XMax = FiniteOr(x.Max, xChannel ? FiniteOr(xChannel->YMax, kFallbackMax) : kFallbackMax);
   line.XMin = FiniteOr(x.Min, xChannel ? FiniteOr(xChannel->YMin, kFallbackMin) : kFallbackMin);
 }

@@ -262,12 +262,15 @@ TEST(ManualAxis, TakesLimitsGivenTheWrongWayRoundInOrder) {
 }
 
 // With one manual limit, the other end is the data's, and gets the margin and, when snapping, the
-// next step, as an automatic end does, so the curve's peak stays off the frame.
+// next step, as an automatic end does, so the curve's peak stays off the frame. A limit beyond all
+// of the data has the data's span beyond it, or the fallback's where the data has no span.
 TEST(ManualAxis, AnEndThatTheDataSetsHasTheRoomOfAnAutomaticOne) {
   const struct {
     float ManualMin, ManualMax;
     TAxisRange Data;
-  } cases[] = {{0, kNoSample, {3, 312.5F}}, {kNoSample, 400, {-37, 380}}};
+  } cases[] = {{0, kNoSample, {3, 312.5F}},   {kNoSample, 400, {-37, 380}},
+               {500, kNoSample, {3, 312.5F}}, {kNoSample, -50, {3, 312.5F}},
+               {500, kNoSample, {300, 300}},  {kNoSample, -20, {kNoSample, kNoSample}}};
   for (const auto& each : cases) {
     TGphData data;
     TChannel& line = AppendLine(AppendRun(data), 0, {1000, 6000}, {each.Data.Min, each.Data.Max});
@@ -278,6 +281,8 @@ TEST(ManualAxis, AnEndThatTheDataSetsHasTheRoomOfAnAutomaticOne) {
     data.AxisManual[1] = true;
     const bool minIsManual = ValidFloat(each.ManualMin);
     const TAxisRange limits{data.AxisMin[1], data.AxisMax[1]};
+    const double dataSpan = each.Data.Max > each.Data.Min ? each.Data.Span() : 100;
+    EXPECT_GE(limits.Span(), std::min<double>(dataSpan, 100)) << &each - cases;
     const double margin = 0.05 * limits.Span();
     const double dataEnd = minIsManual ? limits.Max + margin : limits.Min - margin;
     for (const bool snapping : {true, false}) {
