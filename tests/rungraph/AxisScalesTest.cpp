@@ -36,6 +36,29 @@ TEST(ScaleSteps, TheNearerStepWinsOnlyByWholeUnits) {
   EXPECT_TRUE(ValidFloat(GetScaleStep(NearestStepIndex(1e300)).Size));
 }
 
+// Past about 1e10 single precision holds a multiple only nearly; its label still reads as the
+// multiple, and below that as the table's format writes it, whole.
+TEST(ScaleSteps, LabelsPastTheTableAreTheMultiplesThemselves) {
+  const struct {
+    float Step, Value;
+    const char* Label;
+  } cases[] = {{5e29F, 5e30F, "5000000000000000000000000000000"},
+               {2.5e10F, 7.5e10F, "75000000000"},
+               {2e12F, -4e12F, "-4000000000000"},
+               {2.5e5F, 2.5e5F, "250000"},
+               {1e30F, 1e30F + 1e30F + 1e30F, "3000000000000000000000000000000"},
+               {1e5F, 0, "0"},
+               {2.5e5F, 999779.4F, "999779"},
+               {1e4F, 3e4F, "30000"},
+               {1, 3, "3"}};
+  for (const auto& each : cases) {
+    TAxisScale scale;
+    scale.ScaleIndex = NearestStepIndex(each.Step);
+    ASSERT_EQ(GetScaleStep(scale.ScaleIndex).Size, each.Step);
+    EXPECT_EQ(scale.FormatLabel(each.Value), each.Label) << each.Step;
+  }
+}
+
 TEST(ScaleSteps, RoundingAndLabels) {
   EXPECT_EQ(RoundNumber(2.5, 1), 2);
   EXPECT_EQ(RoundNumber(2.51, 1), 3);

@@ -66,7 +66,7 @@ int PrimaryAxisOf(const TScaleSubject& subject, int graph) {
 }
 
 AnsiString TAxisScale::FormatLabel(double value) const {
-  return Format(GetScaleStep(ScaleIndex).AxisLabelFormat, value);
+  return FormatAxisLabel(ScaleIndex, value);
 }
 
 void TAxisScales::Fit(int axis, int pixels, int labelHeight, const TScaleSubject& subject) {
@@ -196,8 +196,8 @@ int TAxisScales::LeaveRoom(int index, TAxisRange range, double unitsPerPixel,
     const TScaleStep step = GetScaleStep(each);
     const double low = FloorTo(range.Min, step.Size);
     const double high = CeilTo(range.Max, step.Size);
-    const int longest = std::max(labelLength(Format(step.AxisLabelFormat, low)),
-                                 labelLength(Format(step.AxisLabelFormat, high)));
+    const int longest =
+        std::max(labelLength(FormatAxisLabel(each, low)), labelLength(FormatAxisLabel(each, high)));
     const double divisions = std::max((high - low) / step.Size, 1.0);
     return pixels / divisions >= longest;
   };

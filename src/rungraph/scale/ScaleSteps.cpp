@@ -1,7 +1,10 @@
 #include "rungraph/scale/ScaleSteps.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "common/Numbers.h"
 #include "platform/core/Text.h"
@@ -42,6 +45,35 @@ TScaleStep GetScaleStep(int index) {
 }
 
 int GetLastScaleIndex() { return kLastIndex; }
+
+AnsiString FormatAxisLabel(int index, double value) {
+  const TScaleStep step = GetScaleStep(index);
+  if (!IsWidened(index) || !(std::abs(value) <= std::numeric_limits<float>::max())) {
+    return Format(step.AxisLabelFormat, value);
+  }
+  // A whole number with only the digits that single precision holds, the shortest that read back
+  // as the same value; past about the eighth, those of the table's format are noise. A value that
+  // strays from a multiple of the step by no more than sums of steps do in single precision is the
+  // multiple.
+  constexpr double kStray = 1e-6;
+  const double size = WidenedSize(std::min(index, kLastIndex));
+  const double multiple = std::round(value / size) * size;
+  const bool strays = std::abs(value - multiple) <= kStray * std::abs(value);
+  const float whole = std::round(static_cast<float>(strays ? multiple : value));
+  std::array<char, 32> text{};
+  const auto written =
+      std::to_chars(text.data(), text.data() + text.size(), whole, std::chars_format::scientific);
+  const std::string_view scientific(text.data(), written.ptr);
+  const std::size_t mark = scientific.find('e');
+  AnsiString label;
+  for (const char each : scientific.substr(0, mark)) {
+    if (each != '.') label += each;
+  }
+  const std::size_t point = scientific.find('.');
+  const int decimals = point < mark ? static_cast<int>(mark - point - 1) : 0;
+  const int zeros = std::stoi(AnsiString(scientific.substr(mark + 1))) - decimals;
+  return label + AnsiString(std::max(zeros, 0), '0');
+}
 
 int GetSpanningStepIndex(double span) {
   int index = 0;

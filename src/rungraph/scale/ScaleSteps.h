@@ -31,6 +31,9 @@ constexpr int kIndexOfStepOne = 12;
 // has that one.
 TScaleStep GetScaleStep(int index);
 int GetLastScaleIndex();
+// A tick label in the step's format. Past the table it is a whole number without the digits that
+// single precision makes up.
+AnsiString FormatAxisLabel(int index, double value);
 // The first step at least as wide as the span.
 int GetSpanningStepIndex(double span);
 // Whether the index lies past the table.
