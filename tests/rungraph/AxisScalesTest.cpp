@@ -110,6 +110,24 @@ TEST_F(AxisScales, TheOptionsShapeTheRange) {
   }
 }
 
+// Hiding values below 0 never reverses a range that lies wholly below it, whether the data or a
+// host's limit put it there, automatic or not.
+TEST_F(AxisScales, HidingNegativesLeavesAWhollyNegativeRangeOpen) {
+  AddLine(1, {-10, -2});
+  TChannel& limited = AddLine(3, {3, 312.5F});
+  limited.ManualMax = -50;
+  Data.CalcRunExtents(1);
+  Data.CalcAxisRanges();
+  Data.AxisManual[3] = true;
+  Scales.Options = {.ShowNegative = false};
+  EXPECT_EQ(Fit(1, 300).Shown, (TAxisRange{-10, -2}));
+  EXPECT_EQ(Fit(3, 300).Shown.Max, -50);
+  EXPECT_GE(Scales[3].Shown.Span(), 300);
+  Scales.Options.AutoScaling = false;
+  Scales.ResetScale(Data, Data.GetNumRuns());
+  EXPECT_EQ(Fit(1, 300).Shown, (TAxisRange{-10, -2}));
+}
+
 TEST_F(AxisScales, ManualLimitsKeepAnAxisToItself) {
   TChannel& line = AddLine(1, {10, 18});
   line.ManualMin = 10;

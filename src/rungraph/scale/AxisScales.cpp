@@ -31,6 +31,13 @@ void StartAfresh(TChannel& channel) {
   channel.SavedXMin = channel.XMin;
 }
 
+// Hiding values below 0 leaves the range from 0 up, unless it lies wholly below 0: starting at 0
+// would reverse it then, and collapse the axis.
+TAxisRange WithoutNegatives(TAxisRange range) {
+  if (range.Max > 0) range.Min = std::max(range.Min, 0.0F);
+  return range;
+}
+
 double FloorTo(double value, double step) { return std::floor(value / step) * step; }
 double CeilTo(double value, double step) { return std::ceil(value / step) * step; }
 
@@ -138,7 +145,7 @@ TAxisRange TAxisScales::ChooseRange(int axis, const TScaleSubject& subject) cons
     range = TAxisRange::Between(range.Min - (limits.Min ? 0 : margin),
                                 range.Max + (limits.Max ? 0 : margin));
   }
-  if (!Options.ShowNegative && IsYAxis(axis)) range.Min = std::max(range.Min, 0.0F);
+  if (!Options.ShowNegative && IsYAxis(axis)) range = WithoutNegatives(range);
   return range;
 }
 
@@ -243,7 +250,7 @@ void TAxisScales::ResetScale(TGphData& data, int runs) {
     TAxisRange range = Finite({ValidFloat(found.Min) ? found.Min : standIns[axis].Min,
                                ValidFloat(found.Max) ? found.Max : standIns[axis].Max});
     if (IsYAxis(axis) && !data.AxisManual[axis] && !Options.ShowNegative) {
-      range.Min = std::max(range.Min, 0.0F);
+      range = WithoutNegatives(range);
     }
     FAxes[axis].Shown = FAxes[axis].Full = range;
   }
