@@ -22,6 +22,9 @@ enum TCopyMode { cmSrcCopy, cmSrcAnd, cmSrcPaint, cmMergePaint };
 
 // The size of one line of text, before any rotation. The height is the font's, also for no text.
 TSize MeasureText(const TFont& font, std::string_view text);
+// The part of that line's cell that its glyphs cover, from the cell's top-left corner. Empty for no
+// text or blanks.
+TRect MeasureInk(const TFont& font, std::string_view text);
 
 class TCanvas {
  public:

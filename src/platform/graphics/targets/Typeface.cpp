@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QImage>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -41,7 +42,8 @@ class TTypeface {
  public:
   struct Line {
     int Width = 0;
-    QList<QGlyphRun> Glyphs;  // with the baseline at y = 0
+    QList<QGlyphRun> Glyphs;   // with the baseline at y = 0
+    std::optional<TRect> Ink;  // found when first asked for
   };
 
   explicit TTypeface(const TFont& font) {
@@ -66,7 +68,7 @@ class TTypeface {
   int GetCellHeight() const { return FCellHeight; }
 
   // Valid until the next call.
-  const Line& GetLine(std::string_view text) {
+  Line& GetLine(std::string_view text) {
     text = text.substr(0, kMaxTextBytes);
     if (const auto kept = FLines.find(text); kept != FLines.end()) return kept->second;
     if (FLines.size() >= kMaxKeptLines) FLines.clear();
@@ -135,6 +137,34 @@ void PaintRules(QPainter& painter, const TFont& font, const TTypeface& typeface,
   if (font.Style.Contains(fsStrikeOut)) paint(-typeface.GetAscent() / 3);
 }
 
+// The pixels that the glyphs touch, as the painter sets them, anti-aliasing and all.
+TRect FindInk(const TTypeface& typeface, const TTypeface::Line& line) {
+  const int height = typeface.GetCellHeight();
+  if (line.Width <= 0 || height > TBitmap::kMaxSide || line.Width > TBitmap::kMaxSide) return {};
+  // Glyphs may reach past their advance, as italics do.
+  const int overhang = height / 2;
+  QImage image(line.Width + 2 * overhang, height, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    for (const QGlyphRun& glyphs : line.Glyphs) {
+      painter.drawGlyphRun(QPointF(overhang, typeface.GetAscent()), glyphs);
+    }
+  }
+  TRect ink{image.width(), image.height(), 0, 0};
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(row[x]) == 0) continue;
+      ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1),
+             std::max(ink.Bottom, y + 1)};
+    }
+  }
+  if (ink.IsEmpty()) return {};
+  return {ink.Left - overhang, ink.Top, ink.Right - overhang, ink.Bottom};
+}
+
 }  // namespace
 
 QFont ToQt(const TFont& font) {
@@ -147,6 +177,13 @@ QFont ToQt(const TFont& font) {
 TSize MeasureText(const TFont& font, std::string_view text) {
   TTypeface& typeface = TypefaceOf(font);
   return {typeface.GetLine(text).Width, typeface.GetCellHeight()};
+}
+
+TRect MeasureInk(const TFont& font, std::string_view text) {
+  TTypeface& typeface = TypefaceOf(font);
+  TTypeface::Line& line = typeface.GetLine(text);
+  if (!line.Ink) line.Ink = FindInk(typeface, line);
+  return *line.Ink;
 }
 
 void PaintText(QPainter& painter, const TPlacedText& text) {
