@@ -1,5 +1,7 @@
 #include "gauges/bar/BarDrawing.h"
 
+#include <algorithm>
+
 #include "gauges/banded/LabelStride.h"
 
 namespace {
@@ -16,10 +18,27 @@ void Fill(TCanvas* canvas, const TRect& rect, TColor color) {
   canvas->FillRect(rect);
 }
 
+// Between the glyphs of two labels.
+constexpr int kLabelSpace = 3;
+
 void SelectScaleTools(TCanvas* canvas, const TBandedLook& look) {
   canvas->Brush = TBrush(look.ColorInside);
   canvas->Pen = {.Color = look.ColorTickMarks};
   canvas->Font = look.LabelValueFont;
+}
+
+// What a label's glyphs cover, from its cell's top-left corner: its own columns, and the rows of
+// all the scale's labels.
+TRect LabelInk(const TFont& font, const AnsiString& label, const TRect& rows) {
+  const TRect ink = MeasureInk(font, label);
+  return {ink.Left, rows.Top, ink.Right, rows.Bottom};
+}
+
+// The label is cut to its glyphs, so that its background covers nothing that a neighbour, the
+// read-out or a title shows.
+void DrawLabel(TCanvas* canvas, TPoint at, const AnsiString& label, const TRect& rows) {
+  const TClipScope clip(canvas, LabelInk(canvas->Font, label, rows).Offset(at));
+  canvas->TextOut(at, label);
 }
 
 }  // namespace
@@ -70,17 +89,20 @@ void DrawUprightScale(TCanvas* canvas, const TBarScale& scale, const TBarTicks& 
                       const TTickReach& reach, int labelLeft, const TBandedLook& look) {
   SelectScaleTools(canvas, look);
   const int divisions = scale.Divisions();
-  const int stride = LabelStride(ticks.Pitch(), canvas->TextHeight("8"));
+  const TRect ink = MeasureLabelInk(scale, look.LabelValueFont);
+  const int cellHeight = canvas->TextHeight("8");
+  const std::vector<bool> shown = PickLabels(divisions, [&](int lower, int upper) {
+    return (upper - lower) * static_cast<double>(ticks.Pitch()) >= ink.Height() + kLabelSpace;
+  });
   for (int tick = 0; tick <= divisions; ++tick) {
     const int y = ticks.Major(tick);
     canvas->Line({reach.Major, y}, {reach.Edge, y});
 
     const int fromBottom = divisions - tick;
     const AnsiString label = scale.Label(fromBottom);
-    const TSize size = canvas->TextExtent(label);
-    const int x = reach.Major - size.Width - kBarLabelGap;
-    if (fromBottom % stride == 0 && x >= labelLeft) {
-      canvas->TextOut({x, y - size.Height / 2}, label);
+    const int x = reach.Major - canvas->TextWidth(label) - kBarLabelGap;
+    if (shown[fromBottom] && x >= labelLeft) {
+      DrawLabel(canvas, {x, y - cellHeight / 2}, label, ink);
     }
 
     for (int minor = 1; tick < divisions && minor <= scale.MinorCount; ++minor) {
@@ -90,24 +112,45 @@ void DrawUprightScale(TCanvas* canvas, const TBarScale& scale, const TBarTicks& 
   }
 }
 
+std::vector<TRect> PlaceLyingLabels(const TBarScale& scale, const TBarTicks& ticks,
+                                    const TFont& font) {
+  const TRect rows = MeasureLabelInk(scale, font);
+  std::vector<TRect> labels;
+  for (int tick = 0; tick <= scale.Divisions(); ++tick) {
+    const AnsiString label = scale.Label(tick);
+    // Centred on its tick, the odd pixel on the right.
+    const TPoint cell{ticks.Major(tick) - MeasureText(font, label).Width / 2, kBarLabelGap};
+    labels.push_back(LabelInk(font, label, rows).Offset(cell));
+  }
+  return labels;
+}
+
+bool FitsRoom(const TRect& label, const TLabelRoom& room) {
+  const TRect cleared = label.Inflated(kLabelClearance, kLabelClearance);
+  return label.Bottom <= room.Bottom &&
+         std::ranges::none_of(room.KeepClear,
+                              [&](const TRect& kept) { return kept.Intersects(cleared); });
+}
+
 void DrawLyingScale(TCanvas* canvas, const TBarScale& scale, const TBarTicks& ticks,
-                    const TTickReach& reach, int labelBottom, TPenStyle minorStyle,
+                    const TTickReach& reach, const TLabelRoom& room, TPenStyle minorStyle,
                     const TBandedLook& look) {
   SelectScaleTools(canvas, look);
   const int divisions = scale.Divisions();
-  const TSize digit = canvas->TextExtent("8");
-  const bool labelsFit = reach.Major + kBarLabelGap + digit.Height <= labelBottom;
-  // Half a digit apart at least.
-  const int stride =
-      LabelStride(ticks.Pitch(), WidestLabel(scale, look.LabelValueFont) + digit.Width / 2);
+  const TRect ink = MeasureLabelInk(scale, look.LabelValueFont);
+  std::vector<TRect> labels = PlaceLyingLabels(scale, ticks, look.LabelValueFont);
+  for (TRect& label : labels) label = label.Offset({0, reach.Major});
+  const std::vector<bool> shown = PickLabels(divisions, [&](int lower, int upper) {
+    return labels[upper].Left - labels[lower].Right >= kLabelSpace;
+  });
   for (int tick = 0; tick <= divisions; ++tick) {
     const int x = ticks.Major(tick);
     canvas->Pen.Style = psSolid;
     canvas->Line({x, reach.Edge}, {x, reach.Major});
 
-    const AnsiString label = scale.Label(tick);
-    if (labelsFit && tick % stride == 0) {
-      canvas->TextOut({x - canvas->TextWidth(label) / 2, reach.Major + kBarLabelGap}, label);
+    if (shown[tick] && FitsRoom(labels[tick], room)) {
+      const AnsiString label = scale.Label(tick);
+      DrawLabel(canvas, {x - canvas->TextWidth(label) / 2, reach.Major + kBarLabelGap}, label, ink);
     }
 
     canvas->Pen.Style = minorStyle;

@@ -4,6 +4,7 @@
 
 #include "common/Rounding.h"
 #include "gauges/banded/RoundStep.h"
+#include "gauges/readout/DigitalDisp.h"
 #include "platform/core/Text.h"
 #include "platform/graphics/Canvas.h"
 
@@ -25,6 +26,40 @@ int WidestLabel(const TBarScale& scale, const TFont& font) {
     widest = std::max(widest, MeasureText(font, scale.Label(tick)).Width);
   }
   return widest;
+}
+
+TFont FitLabelFont(const TBarScale& scale, const TFont& font, int width) {
+  const int widest = WidestLabel(scale, font);
+  if (widest <= width) return font;
+  // Text narrows about as its height shrinks; a few steps make up for what rounding leaves.
+  constexpr int kSteps = 16;
+  const int cell = MeasureText(font, "8").Height;
+  TFont fitted = font;
+  fitted.Height =
+      std::max(1, TruncateToPixel(cell * (std::max(width, 0) / static_cast<double>(widest))));
+  for (int step = 0; step < kSteps && fitted.Height > 1 && WidestLabel(scale, fitted) > width;
+       ++step) {
+    --fitted.Height;
+  }
+  for (int step = 0; step < kSteps && fitted.Height < cell &&
+                     MeasureInk(fitted, "8").Height() < kReadableDigitHeight;
+       ++step) {
+    ++fitted.Height;
+  }
+  return fitted;
+}
+
+TRect MeasureLabelInk(const TBarScale& scale, const TFont& font) {
+  TRect ink;
+  for (int tick = 0; tick <= scale.Divisions(); ++tick) {
+    const TRect label = MeasureInk(font, scale.Label(tick));
+    if (label.IsEmpty()) continue;
+    ink = ink.IsEmpty()
+              ? label
+              : TRect{std::min(ink.Left, label.Left), std::min(ink.Top, label.Top),
+                      std::max(ink.Right, label.Right), std::max(ink.Bottom, label.Bottom)};
+  }
+  return ink;
 }
 
 TBarTicks::TBarTicks(const TBarScale& scale, int from, int to)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/AnsiString.h"
+#include "platform/graphics/Geometry.h"
 #include "platform/graphics/Tools.h"
 
 // The range, widened at both ends to whole steps.
@@ -24,6 +25,11 @@ TBarScale Scale_Bar(double minimum, double maximum);
 
 // Of all the scale's labels.
 int WidestLabel(const TBarScale& scale, const TFont& font);
+// The font itself where the widest label fits the width; else smaller, until it does or until its
+// digits would be too short to read.
+TFont FitLabelFont(const TBarScale& scale, const TFont& font, int width);
+// The rows of their cells that the labels' glyphs cover, together.
+TRect MeasureLabelInk(const TBarScale& scale, const TFont& font);
 
 // Ticks along a row or a column. The major ones lie a whole number of pixels apart, so the last
 // may stop short of the room there is.

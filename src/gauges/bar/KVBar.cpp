@@ -79,11 +79,15 @@ void TKVBar::DrawUpright(TCanvas* canvas, TRect face, const TBarScale& scale) {
 void TKVBar::DrawLying(TCanvas* canvas, TRect face, const TBarScale& scale) {
   if (GetShowDigitalDisp()) RenderReadout(scale, GetWidth(), face);
   const TRowTitles titles = FitRowTitles(face);
-  const int rowTop = GetShowDigitalDisp()
-                         ? CopyReadout(canvas, face, GetLyingReadoutX(face, titles))
-                         : face.Bottom;
-  face.Bottom = std::min(rowTop, DrawHTitle(canvas, face, titles));
-  if (scale.Divisions() > 0) DrawHScale(canvas, face, scale);
+  // The labels may reach down beside the read-out and the titles.
+  TLabelRoom labelRoom{.Bottom = face.Bottom};
+  int rowTop = face.Bottom;
+  if (GetShowDigitalDisp()) {
+    rowTop = CopyReadout(canvas, face, GetLyingReadoutX(face, titles));
+    labelRoom.KeepClear.push_back(FDigitalDisplay.GetBounds());
+  }
+  face.Bottom = std::min(rowTop, DrawHTitle(canvas, face, titles, labelRoom.KeepClear));
+  if (scale.Divisions() > 0) DrawHScale(canvas, face, scale, labelRoom);
 }
 
 int TKVBar::DrawVDigital(TCanvas* canvas, const TRect& face, const TBarScale& scale) {
@@ -172,25 +176,34 @@ void TKVBar::DrawVTitle(TCanvas* canvas, TRect& face) const {
   draw(lower, face.Bottom);
 }
 
-int TKVBar::DrawHTitle(TCanvas* canvas, const TRect& face, const TRowTitles& titles) const {
+int TKVBar::DrawHTitle(TCanvas* canvas, const TRect& face, const TRowTitles& titles,
+                       std::vector<TRect>& inks) const {
   if (FTitle1.empty() && FTitle2.empty()) return face.Bottom;
   canvas->Font = FLook.TitleFont;
   const int gap = GetRowGap(face, titles);
   const int top = face.Bottom - canvas->TextHeight("M");
-  canvas->TextOut({face.Left + gap, top}, titles.First);
-  canvas->TextOut({face.Right - gap - GetTitleWidth(titles.Second), top}, titles.Second);
+  const auto draw = [&](TPoint at, const AnsiString& title) {
+    canvas->TextOut(at, title);
+    if (const TRect ink = MeasureInk(FLook.TitleFont, title); !ink.IsEmpty()) {
+      inks.push_back(ink.Offset(at));
+    }
+  };
+  draw({face.Left + gap, top}, titles.First);
+  draw({face.Right - gap - GetTitleWidth(titles.Second), top}, titles.Second);
   return top;
 }
 
 void TKVBar::DrawVScale(TCanvas* canvas, const TRect& area, const TBarScale& scale) const {
-  const TFont& font = FLook.LabelValueFont;
-  const int textHeight = MeasureText(font, "8").Height;
-  const int labelWidth = WidestLabel(scale, font);
+  const int textHeight = MeasureText(FLook.LabelValueFont, "8").Height;
 
   // The major ticks are as long as the right half of the face, and centred with the labels. Where
   // the labels need more room, the ticks give up to half their length and move to the right edge,
-  // and the labels keep a gap from the left one.
+  // and the labels keep a gap from the left one. Labels that are wider still are set smaller.
   const int natural = area.Right - FBackBitmap.GetWidth() / 2;
+  TBandedLook look = FLook;
+  look.LabelValueFont =
+      FitLabelFont(scale, FLook.LabelValueFont, area.Width() - 2 * kBarLabelGap - natural / 2);
+  const int labelWidth = WidestLabel(scale, look.LabelValueFont);
   const int room = area.Width() - labelWidth - 2 * kBarLabelGap;
   const int length = std::max(natural / 2, std::min(natural, room));
   const int edge = room < natural ? area.Right : area.Right - (room + kBarLabelGap - length) / 2;
@@ -200,27 +213,56 @@ void TKVBar::DrawVScale(TCanvas* canvas, const TRect& area, const TBarScale& sca
       {reach.Minor, ticks.First(), edge, ticks.Last()}, scale.Bottom(), scale.Top(), boVertical};
 
   DrawBandedBar(canvas, strip, FDisplayValue, FLook);
-  DrawUprightScale(canvas, scale, ticks, reach, area.Left + 1, FLook);
+  DrawUprightScale(canvas, scale, ticks, reach, area.Left + 1, look);
   DrawMarker(canvas, strip);
 }
 
-void TKVBar::DrawHScale(TCanvas* canvas, const TRect& area, const TBarScale& scale) const {
-  const int textHeight = MeasureText(FLook.LabelValueFont, "8").Height;
-
-  // The major ticks are half as long as the area is high, and centred with the labels. Where the
-  // labels need more room, the ticks give up to half their length and move to the top.
-  const int natural = (area.Bottom + area.Top) / 2 - area.Top;
-  const int room = area.Height() - textHeight - kBarLabelGap;
-  const int length = std::max(natural / 2, std::min(natural, room));
-  const int edge = area.Top + std::max(0, (room - length) / 2);
-  const TTickReach reach{.Edge = edge, .Minor = edge + length / 2, .Major = edge + length};
+void TKVBar::DrawHScale(TCanvas* canvas, const TRect& area, const TBarScale& scale,
+                        const TLabelRoom& labelRoom) const {
   const TBarTicks ticks = FitLyingTicks(scale, FLook.LabelValueFont, area.Left, area.Right);
-  const TValueStrip strip{
-      {ticks.First(), edge, ticks.Last(), reach.Minor}, scale.Bottom(), scale.Top(), boHorizontal};
+  const TTickReach reach =
+      FitLyingReach(area, PlaceLyingLabels(scale, ticks, FLook.LabelValueFont), labelRoom);
+  const TValueStrip strip{{ticks.First(), reach.Edge, ticks.Last(), reach.Minor},
+                          scale.Bottom(),
+                          scale.Top(),
+                          boHorizontal};
 
   DrawBandedBar(canvas, strip, FDisplayValue, FLook);
-  DrawLyingScale(canvas, scale, ticks, reach, area.Bottom, psSolid, FLook);
+  DrawLyingScale(canvas, scale, ticks, reach, labelRoom, psSolid, FLook);
   DrawMarker(canvas, strip);
+}
+
+// The major ticks are half as long as the area is high, and centred with the labels' glyphs. Where
+// these need more room, the ticks give up to half their length and move to the top. Where labels
+// would still not show, the ticks may give up more, down to a few pixels, for the labels to reach
+// down beside the read-out and the titles: the longest ticks beneath which the most labels show.
+TTickReach TKVBar::FitLyingReach(const TRect& area, const std::vector<TRect>& labels,
+                                 const TLabelRoom& labelRoom) const {
+  constexpr int kShortestTicks = 4;
+  int inkBottom = 0;
+  for (const TRect& label : labels) inkBottom = std::max(inkBottom, label.Bottom);
+  const int natural = (area.Bottom + area.Top) / 2 - area.Top;
+  const int room = area.Height() - inkBottom - kLabelClearance;
+  const auto reachOf = [&](int length) {
+    const int edge = area.Top + std::max(0, (room - length) / 2);
+    return TTickReach{.Edge = edge, .Minor = edge + length / 2, .Major = edge + length};
+  };
+  const auto countShown = [&](const TTickReach& reach) {
+    return std::ranges::count_if(labels, [&](const TRect& label) {
+      return FitsRoom(label.Offset({0, reach.Major}), labelRoom);
+    });
+  };
+
+  TTickReach best = reachOf(std::max(natural / 2, std::min(natural, room)));
+  auto most = countShown(best);
+  for (int length = natural; length >= std::min(natural, kShortestTicks); --length) {
+    const TTickReach reach = reachOf(length);
+    if (const auto shown = countShown(reach); shown > most) {
+      best = reach;
+      most = shown;
+    }
+  }
+  return best;
 }
 
 void TKVBar::DrawMarker(TCanvas* canvas, const TValueStrip& strip) const {

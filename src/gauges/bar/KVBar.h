@@ -48,15 +48,19 @@ class TKVBar : public TKVBandedGauge {
   // Takes the titles' rows off the face.
   void DrawVTitle(TCanvas* canvas, TRect& face) const;
   TRowTitles FitRowTitles(const TRect& face) const;
-  // Answers the top of the titles' row.
-  int DrawHTitle(TCanvas* canvas, const TRect& face, const TRowTitles& titles) const;
+  // Answers the top of the titles' row, and adds what their glyphs cover to `inks`.
+  int DrawHTitle(TCanvas* canvas, const TRect& face, const TRowTitles& titles,
+                 std::vector<TRect>& inks) const;
   // The things in the bottom row, plus one: there is a gap between any two and at both ends.
   int CountRowParts(const TRowTitles& titles) const;
   int GetRowGap(const TRect& face, const TRowTitles& titles) const;
   int GetTitleWidth(std::string_view title) const;
 
   void DrawVScale(TCanvas* canvas, const TRect& area, const TBarScale& scale) const;
-  void DrawHScale(TCanvas* canvas, const TRect& area, const TBarScale& scale) const;
+  void DrawHScale(TCanvas* canvas, const TRect& area, const TBarScale& scale,
+                  const TLabelRoom& labelRoom) const;
+  TTickReach FitLyingReach(const TRect& area, const std::vector<TRect>& labels,
+                           const TLabelRoom& labelRoom) const;
   void DrawMarker(TCanvas* canvas, const TValueStrip& strip) const;
 
   double FDisplayValue = 0;

@@ -62,21 +62,25 @@ void TKVMultiBar::DrawPicture() {
   ShowInsideGrips();
 }
 
-// The read-outs fit the face, and each hangs from its bar's middle no lower than the next bar's
-// legend title or the face's bottom, so that every digit shows. They stay alike in size.
+// The read-outs fit the face and stay alike in size. Each hangs from its bar's middle, no lower
+// than the glyphs of the next bar's legend title or the face's bottom, so that every digit shows.
+// Where that would leave them too small to read, they take what the face and the next read-out
+// leave them, and the legend titles that they reach give way.
 void TKVMultiBar::RenderReadouts(const TBarScale& scale, const TRect& face) {
   Render(FDigitalDisplay, {static_cast<double>(GetWidth()), scale.Bottom(), scale.Top()}, 0);
   const ReadoutScale barScale{static_cast<double>(GetShorterSide()), scale.Bottom(), scale.Top()};
   const TRect plot = GetPlotRows(face);
-  int height = INT_MAX;
+  int besideTitles = INT_MAX;
+  int withinFace = INT_MAX;  // and clear of the next read-out
   for (int bar = 0; bar < FNumBars; ++bar) {
-    int below = face.Bottom;
-    if (bar + 1 < FNumBars) {
-      below = GetBarRows(face, plot, bar + 1).Center().Y -
-              MeasureText(FLook.TitleFont, GetLegend(bar + 1)).Height;
-    }
-    height = std::min(height, below - GetBarRows(face, plot, bar).Center().Y);
+    const int middle = GetBarRows(face, plot, bar).Center().Y;
+    const bool last = bar + 1 == FNumBars;
+    besideTitles = std::min(besideTitles,
+                            (last ? face.Bottom : GetLegendInkTop(face, plot, bar + 1)) - middle);
+    withinFace = std::min(
+        withinFace, (last ? face.Bottom : GetBarRows(face, plot, bar + 1).Center().Y) - middle);
   }
+  const int height = besideTitles >= DigitalDisp::GetReadableHeight() ? besideTitles : withinFace;
   for (int bar = 0; bar < FNumBars; ++bar) {
     Series& series = FSeries[bar];
     series.Readout.SetMaxWidth(face.Width() - kLegendMargin);
@@ -96,6 +100,21 @@ TRect TKVMultiBar::GetBarRows(const TRect& face, const TRect& plot, int bar) con
   const double gap = static_cast<double>(plot.Height() - FNumBars * thickness) / FNumBars;
   const int top = TruncateToPixel(plot.Top + gap * 0.5 + bar * (gap + thickness));
   return {plot.Left, top, plot.Right, top + thickness};
+}
+
+int TKVMultiBar::GetLegendInkTop(const TRect& face, const TRect& plot, int bar) const {
+  const int middle = GetBarRows(face, plot, bar).Center().Y;
+  const std::string_view title = GetLegend(bar);
+  const TRect ink = MeasureInk(FLook.TitleFont, title);
+  if (ink.IsEmpty()) return middle;
+  return middle - MeasureText(FLook.TitleFont, title).Height + ink.Top;
+}
+
+bool TKVMultiBar::IsLegendCovered(const TRect& face, const TRect& plot, int bar) const {
+  if (bar == 0 || !GetShowDigitalDisp()) return false;
+  const int readoutBottom =
+      GetBarRows(face, plot, bar - 1).Center().Y + FSeries[bar - 1].Readout.GetGlyphHeight();
+  return readoutBottom > GetLegendInkTop(face, plot, bar);
 }
 
 int TKVMultiBar::CalcBarLeft(int left) const {
@@ -122,8 +141,8 @@ void TKVMultiBar::DrawHScale(TCanvas* canvas, const TRect& face, const TBarScale
 
   if (FNumBars > 0) DrawBars(canvas, face, plot);
   if (FShowRangeOutlines) DrawHRangeOutline(canvas, plot, FLook);
-  DrawLyingScale(canvas, scale, ticks, {.Edge = top, .Minor = bottom, .Major = bottom}, face.Bottom,
-                 psDot, FLook);
+  DrawLyingScale(canvas, scale, ticks, {.Edge = top, .Minor = bottom, .Major = bottom},
+                 {.Bottom = face.Bottom}, psDot, FLook);
   if (FShowMarker) {
     TValueStrip markerStrip = plot;
     markerStrip.Area.Bottom = TruncateToPixel(face.Height() * FSizeMarker + top);
@@ -131,16 +150,21 @@ void TKVMultiBar::DrawHScale(TCanvas* canvas, const TRect& face, const TBarScale
   }
 }
 
+// The read-outs come last: each may reach into the empty top of the next legend title's row.
 void TKVMultiBar::DrawBars(TCanvas* canvas, const TRect& face, const TValueStrip& plot) {
+  const auto middleOf = [&](int bar) {
+    return TPoint{face.Left + kLegendMargin, GetBarRows(face, plot.Area, bar).Center().Y};
+  };
   for (int bar = 0; bar < FNumBars; ++bar) {
     TValueStrip strip = plot;
     const TRect rows = GetBarRows(face, plot.Area, bar);
     strip.Area.Top = rows.Top;
     strip.Area.Bottom = rows.Bottom;
     DrawBandedBar(canvas, strip, FSeries[bar].Value, FLook);
-    const TPoint middle{face.Left + kLegendMargin, strip.Area.Center().Y};
-    if (GetShowDigitalDisp()) DrawHDigital(canvas, bar, middle);
-    DrawHTitle(canvas, bar, middle);
+    if (!IsLegendCovered(face, plot.Area, bar)) DrawHTitle(canvas, bar, middleOf(bar));
+  }
+  for (int bar = 0; bar < FNumBars && GetShowDigitalDisp(); ++bar) {
+    DrawHDigital(canvas, bar, middleOf(bar));
   }
 }
 

@@ -38,6 +38,10 @@ class TKVMultiBar : public TKVSeriesGauge {
   // The rows between which the bars lie, and those of one bar.
   TRect GetPlotRows(const TRect& face) const;
   TRect GetBarRows(const TRect& face, const TRect& plot, int bar) const;
+  // The row where the glyphs of a bar's legend title begin; its middle row when it has none.
+  int GetLegendInkTop(const TRect& face, const TRect& plot, int bar) const;
+  // Whether the read-out of the bar above reaches a bar's legend title.
+  bool IsLegendCovered(const TRect& face, const TRect& plot, int bar) const;
   // Where the column of legend titles and read-outs ends.
   int CalcBarLeft(int left) const;
   void DrawHScale(TCanvas* canvas, const TRect& face, const TBarScale& scale);

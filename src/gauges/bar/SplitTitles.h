@@ -1,4 +1,4 @@
-// Wraps the title of an upright bar, and shortens that of a lying one.
+// Wraps the title of an upright bar, and shortens a title to the room it has.
 #pragma once
 
 #include <functional>

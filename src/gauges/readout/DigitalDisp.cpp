@@ -27,6 +27,17 @@ const TClassInfo& DigitalDisp::Class() {
   return info;
 }
 
+int DigitalDisp::GetReadableHeight() {
+  static const int height = [] {
+    int glyphs = 1;
+    while (glyphs < kMaxGlyphHeight && MeasureGlyphs(glyphs).DigitHeight < kReadableDigitHeight) {
+      ++glyphs;
+    }
+    return glyphs;
+  }();
+  return height;
+}
+
 void DigitalDisp::SetFFracHeight(double fractionOfSize) {
   if (ChangeNumber(FFracHeight, fractionOfSize)) Resize();
 }
@@ -46,6 +57,11 @@ void DigitalDisp::SetMaxWidth(int pixels) {
 
 void DigitalDisp::SetMaxHeight(int pixels) {
   if (Change(FMaxHeight, pixels)) Rescale();
+}
+
+int DigitalDisp::GetReadableWidth() const {
+  const int height = std::min({GetReadableHeight(), FFullHeight, std::max(FMaxHeight, 0)});
+  return MeasureWidth(MeasureGlyphs(height), GetWidestText(), FMinVal < 0);
 }
 
 void DigitalDisp::Rescale() {

@@ -8,10 +8,16 @@
 #include "gauges/readout/SingleDigit.h"
 #include "platform/ui/model/Object.h"
 
+// Digits shorter than this, in pixels, are hard to read; the gauges give other things up first.
+constexpr int kReadableDigitHeight = 8;
+
 class DigitalDisp : public TPersistent {
  public:
   // Bounds the memory of the glyphs, whatever the height and the size.
   static constexpr int kMaxGlyphHeight = 512;
+
+  // The least height of a read-out whose digits can be read.
+  static int GetReadableHeight();
 
   static const TClassInfo& Class();
   const TClassInfo& GetClass() const override { return Class(); }
@@ -35,6 +41,9 @@ class DigitalDisp : public TPersistent {
   // The tallest that the read-out may be; the glyphs are no taller.
   int GetMaxHeight() const { return FMaxHeight; }
   void SetMaxHeight(int pixels);
+  // How wide the read-out is when its glyphs are just readable, or as tall as they may be where
+  // that is less.
+  int GetReadableWidth() const;
   TColor GetColorBkgnd() const { return FColorBkgnd; }
   void SetBkgndClr(TColor color);
   TColor GetColorDigit() const { return FColorDigit; }

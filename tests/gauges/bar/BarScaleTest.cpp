@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gauges/banded/KVBandedGauge.h"
+#include "gauges/banded/LabelStride.h"
 #include "gauges/bar/BarScale.h"
 #include "gauges/bar/SplitTitles.h"
 
@@ -72,3 +73,23 @@ TEST(SplitTitlesTest, WrapsAtBlanksAndCutsLongWords) {
 }
 
 }  // namespace
+
+TEST(PickLabels, KeepsBothEndsAndPrefersEvenSpacing) {
+  const struct {
+    int Divisions;
+    int Apart;  // ticks between two labels that stand apart
+    std::vector<int> Shown;
+  } cases[] = {
+      {4, 1, {0, 1, 2, 3, 4}}, {6, 2, {0, 2, 4, 6}}, {5, 2, {0, 2, 5}},
+      {8, 3, {0, 4, 8}},       {7, 3, {0, 3, 7}},    {5, 6, {0}},
+  };
+  for (const auto& [divisions, apart, expected] : cases) {
+    const std::vector<bool> shown =
+        PickLabels(divisions, [&](int lower, int upper) { return upper - lower >= apart; });
+    std::vector<int> ticks;
+    for (int tick = 0; tick <= divisions; ++tick) {
+      if (shown[tick]) ticks.push_back(tick);
+    }
+    EXPECT_EQ(ticks, expected) << divisions << " divisions, " << apart << " apart";
+  }
+}

@@ -28,6 +28,38 @@ class BarTest : public UiTest {
     Bar.SetTitle2(second);
   }
 
+  // Scale labels in red, which nothing else in these pictures is: the runs of rows or columns
+  // that hold their glyphs, a few pixels apart.
+  std::vector<std::pair<int, int>> LabelRuns(bool columns, std::optional<TRect> area = {}) {
+    TFont font = Bar.GetLabelValueFont();
+    font.Color = clRed;
+    Bar.SetLblValFont(font);
+    const TBitmap picture = Bar.Snapshot();
+    const auto isLabel = [&](int x, int y) {
+      const TPoint point = columns ? TPoint{x, y} : TPoint{y, x};
+      if (area && !area->Contains(point)) return false;
+      const TColor color = picture.GetPixel(point);
+      return (color & 0xFF) > 0 && (color & 0xFFFF00) == 0;
+    };
+    const int across = columns ? picture.GetHeight() : picture.GetWidth();
+    const int along = columns ? picture.GetWidth() : picture.GetHeight();
+    std::vector<std::pair<int, int>> runs;
+    for (int at = 0; at < along; ++at) {
+      bool ink = false;
+      for (int other = 0; other < across && !ink; ++other) ink = isLabel(at, other);
+      if (!ink) continue;
+      if (!runs.empty() && at - runs.back().second <= 3) {
+        runs.back().second = at + 1;
+      } else {
+        runs.emplace_back(at, at + 1);
+      }
+    }
+    return runs;
+  }
+  int InkWidth(const AnsiString& label) {
+    return MeasureInk(Bar.GetLabelValueFont(), label).Width();
+  }
+
   TKVBar& Bar = Place<TKVBar>();
 };
 
@@ -163,6 +195,76 @@ TEST_F(BarTest, ScaleLabelsShowWholeOrNotAtAll) {
     const int topWidth = MeasureText(font, maximum == 20000 ? "20000" : "80000").Width;
     EXPECT_NEAR(rows.front().Width(), topWidth, 3) << maximum;
   }
+}
+
+// At these heights the labels have no room above the read-out's row, but beside the read-out and
+// the titles they do. Where one would meet the read-out, it alone is left out.
+TEST_F(BarTest, LyingLabelsReachDownBesideTheReadoutAndTheTitles) {
+  Bar.SetOrient(boHorizontal);
+  Bar.SetTitle1("Oil");
+  Bar.SetTitle2("bar");
+  Bar.SetValue(5);
+  const struct {
+    TSize Size;
+    std::size_t Labels;
+  } cases[] = {{{320, 72}, 4}, {{320, 80}, 4},  {{320, 88}, 5},  {{400, 96}, 5},
+               {{200, 80}, 5}, {{500, 100}, 4}, {{500, 108}, 5}, {{640, 120}, 5}};
+  for (const auto& [size, labels] : cases) {
+    Bar.SetSize(size);
+    SCOPED_TRACE(testing::PrintToString(size));
+    const auto runs = LabelRuns(true);
+    EXPECT_EQ(runs.size(), labels);
+    for (const auto& [from, to] : runs) EXPECT_NEAR(to - from, InkWidth("0"), 1);
+    EXPECT_EQ(HiddenReadoutPixels(), 0);
+    // Nothing of a label within a pixel of the read-out.
+    const TRect readout = Bar.GetDigitalDisplay()->GetBounds().Inflated(1, 1);
+    const TBitmap picture = Bar.Snapshot();
+    EXPECT_EQ(CountPixels(picture, clRed, readout), 0);
+    EXPECT_TRUE(BoundsOfInk(picture, clBlack, readout.Inflated(-1, -1)) ==
+                Bar.GetDigitalDisplay()->GetBounds());
+  }
+}
+
+TEST_F(BarTest, ScaleLabelsShowAllThatTheirDigitsHaveRoomForAndBothEnds) {
+  const struct {
+    TBarOrient Orientation;
+    TSize Size;
+    double Minimum, Maximum;
+    std::vector<AnsiString> Labels;  // from the low end
+  } cases[] = {
+      {boVertical, {80, 200}, 0, 8, {"0", "2", "4", "6", "8"}},
+      {boVertical, {200, 260}, -50, 250, {"-50", "0", "50", "100", "150", "200", "250"}},
+      {boHorizontal, {320, 106}, 0, 10000, {"0", "2000", "4000", "6000", "8000", "10000"}},
+      {boHorizontal, {320, 106}, 0, 100000, {"0", "40000", "100000"}},
+      {boHorizontal, {320, 106}, -99999, 0, {"-100000", "-60000", "-20000", "0"}},
+  };
+  for (const auto& [orientation, size, minimum, maximum, labels] : cases) {
+    Bar.SetOrient(orientation);
+    Bar.SetSize(size);
+    Bar.SetMinValue(-1e6);
+    Bar.SetMaxValue(maximum);
+    Bar.SetMinValue(minimum);
+    SCOPED_TRACE(testing::PrintToString(size) + " from " + std::to_string(minimum));
+    const bool lying = orientation == boHorizontal;
+    auto runs = LabelRuns(lying);
+    ASSERT_EQ(runs.size(), labels.size());
+    if (!lying) std::ranges::reverse(runs);
+    for (std::size_t i = 0; lying && i < labels.size(); ++i) {
+      EXPECT_NEAR(runs[i].second - runs[i].first, InkWidth(labels[i]), 1) << labels[i];
+    }
+  }
+}
+
+// Too wide for the face at their own size, the labels are set smaller, still readable.
+TEST_F(BarTest, AnUprightBarTooNarrowForItsLabelsShowsThemSmaller) {
+  Bar.SetMaxValue(100000);
+  const auto rows = LabelRuns(false);
+  ASSERT_GE(rows.size(), 2U);
+  for (const auto& [from, to] : rows) EXPECT_GE(to - from, kReadableDigitHeight);
+  const auto top = LabelRuns(true, TRect{0, rows.front().first, 106, rows.front().second});
+  ASSERT_FALSE(top.empty());
+  EXPECT_GT(top.back().second - top.front().first, 4 * InkWidth("0")) << "100000, whole";
+  EXPECT_GT(top.front().first, 12) << "inside the face";
 }
 
 TEST_F(BarTest, LyingTitlesGiveWayToTheReadout) {

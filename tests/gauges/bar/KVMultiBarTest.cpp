@@ -143,6 +143,46 @@ TEST_F(MultiBarTest, ItsReadoutsShowWholeHoweverTall) {
   EXPECT_THAT(heights, testing::Each(heights.front()));
 }
 
+// Where the legend titles are taller than the pitch of the bars, the read-outs keep a readable
+// height, and a title that one would reach gives way to it.
+TEST_F(MultiBarTest, ItsReadoutsStayReadableAndTitlesGiveWay) {
+  Bars.GetDigitalDisplay()->SetBkgndClr(clTeal);
+  Bars.GetDigitalDisplay()->SetOutlnClr(clRed);
+  Bars.SetTitle2({"Front", "Middle", "Rear"});
+  TFont font = Bars.GetTitleFont();
+  font.Color = clLime;
+  Bars.SetTtlFont(font);
+  for (int bar = 0; bar < 3; ++bar) Bars.SetCurValue(bar, 6.25);
+  const struct {
+    TSize Size;
+    bool Titled;
+  } cases[] = {{{400, 200}, true}, {{400, 240}, true},  {{455, 220}, true},
+               {{300, 160}, true}, {{400, 200}, false}, {{400, 160}, false}};
+  for (const auto& [size, titled] : cases) {
+    Bars.SetTitle1(titled ? "Wheels" : "");
+    Bars.SetSize(size);
+    SCOPED_TRACE(testing::PrintToString(size) + (titled ? " titled" : ""));
+    const TBitmap picture = Bars.Snapshot();
+    const int left = Find(clRed).Left;
+    std::vector<TRect> frames;
+    for (int y = 0, run = 0; y <= size.Height; ++y) {
+      if (y < size.Height && CountPixels(picture, clRed, TRect{left, y, left + 1, y + 1}) > 0) {
+        ++run;
+      } else if (run > 0) {
+        frames.push_back(TRect{left, y - run, Find(clRed).Right, y});
+        run = 0;
+      }
+    }
+    ASSERT_EQ(frames.size(), 3U);
+    for (const TRect& frame : frames) {
+      EXPECT_GE(frame.Height(), DigitalDisp::GetReadableHeight());
+      EXPECT_EQ(frame.Height(), frames.front().Height());
+      EXPECT_EQ(CountPixels(picture, clLime, frame.Inflated(0, 1)), 0) << "no title on a read-out";
+    }
+    EXPECT_GT(CountPixels(picture, clLime), 0) << "the titles that have room still show";
+  }
+}
+
 TEST_F(MultiBarTest, ACopyKeepsEveryValueAndHistory) {
   Bars.SetNumBars(5);
   Bars.UseAveraging = true;
