@@ -1,12 +1,15 @@
 #include "gauges/trend/KVCustomTrend.h"
 
+#include <algorithm>
+
+#include "gauges/bar/SplitTitles.h"
 #include "platform/ui/model/Publish.h"
 
 namespace {
 
 constexpr double kReadoutHeight = 0.1;
 constexpr int kReadoutMargin = 2;
-constexpr int kMinLegendGap = 2;
+constexpr int kMinLegendGap = 3;  // a third of it, at least a pixel, before each title
 
 std::vector<TColor> InitialLineColors(int count) {
   constexpr TColor kOrange = RGB(255, 128, 0);
@@ -91,8 +94,49 @@ void TKVCustomTrend::DrawTitles(TCanvas* canvas, TRect& face) {
   // The legend is in the title font only when a primary title has selected it.
   DrawPrimaryTitle(canvas, face);
   if (FNumLines <= 0) return;
-  if (GetShowDigitalDisp()) RenderReadouts(GetReadoutRoom(canvas->Font, face.Width()));
-  face.Bottom -= DrawLegendRow(canvas, face);
+  const std::vector<AnsiString> titles = FitLegendRow(canvas->Font, face.Width());
+  face.Bottom -= DrawLegendRow(canvas, face, titles);
+}
+
+// The read-outs share what the legend titles and the narrowest gaps leave, so that the row never
+// runs into itself or past the face. Where that would make them too small to read, they keep a
+// readable size, and the titles share what is left, shortened.
+std::vector<AnsiString> TKVCustomTrend::FitLegendRow(const TFont& font, int rowWidth) {
+  std::vector<AnsiString> titles;
+  for (int line = 0; line < FNumLines; ++line) titles.emplace_back(GetLegend(line));
+  const LegendExtent legend = MeasureLegend(font, titles);
+  const double free = rowWidth - kMinLegendGap * (FNumLines + 1.0 + legend.Titles / 3.0);
+
+  int readoutsWidth = 0;
+  if (GetShowDigitalDisp()) {
+    const double beside = (free - legend.Width) / FNumLines;
+    RenderReadouts(TruncateToPixel(beside));
+    const int readable = FSeries.front().Readout.GetReadableWidth();
+    if (beside < readable)
+      RenderReadouts(TruncateToPixel(std::min<double>(readable, free / FNumLines)));
+    for (int line = 0; line < FNumLines; ++line)
+      readoutsWidth += FSeries[line].Readout.GetBmpWidth();
+  }
+
+  const double room = free - readoutsWidth;
+  if (legend.Width <= room) return titles;
+  const TTextWidth textWidth = [&font](std::string_view text) {
+    return MeasureText(font, text).Width;
+  };
+  // Each title has an equal share of the room, and what a narrower one leaves goes to the others.
+  std::vector<AnsiString*> byWidth;
+  for (AnsiString& title : titles) {
+    if (!title.empty()) byWidth.push_back(&title);
+  }
+  std::ranges::sort(byWidth, {}, [&](const AnsiString* title) { return textWidth(*title); });
+  double left = room;
+  for (std::size_t i = 0; i < byWidth.size(); ++i) {
+    AnsiString& title = *byWidth[i];
+    title = ShortenTitle(title, TruncateToPixel(left / static_cast<double>(byWidth.size() - i)),
+                         textWidth);
+    left -= textWidth(title);
+  }
+  return titles;
 }
 
 void TKVCustomTrend::RenderReadouts(int maxWidth) {
@@ -103,25 +147,20 @@ void TKVCustomTrend::RenderReadouts(int maxWidth) {
   }
 }
 
-// Each read-out has its share of what the legend titles and the narrowest gaps leave, so that the
-// row never runs into itself or past the face.
-int TKVCustomTrend::GetReadoutRoom(const TFont& font, int rowWidth) const {
-  const double free = rowWidth - MeasureLegend(font).Width - kMinLegendGap * (FNumLines + 1.0);
-  return TruncateToPixel(free / FNumLines);
-}
-
-TKVCustomTrend::LegendExtent TKVCustomTrend::MeasureLegend(const TFont& font) const {
+TKVCustomTrend::LegendExtent TKVCustomTrend::MeasureLegend(const TFont& font,
+                                                           const std::vector<AnsiString>& titles) {
   LegendExtent extent;
-  for (int line = 0; line < FNumLines; ++line) {
-    if (GetLegend(line).empty()) continue;
-    extent.Width += MeasureText(font, GetLegend(line)).Width;
+  for (const AnsiString& title : titles) {
+    if (title.empty()) continue;
+    extent.Width += MeasureText(font, title).Width;
     ++extent.Titles;
   }
   return extent;
 }
 
-int TKVCustomTrend::DrawLegendRow(TCanvas* canvas, const TRect& face) const {
-  const int gap = GetLegendGap(canvas->Font, face.Width());
+int TKVCustomTrend::DrawLegendRow(TCanvas* canvas, const TRect& face,
+                                  const std::vector<AnsiString>& titles) const {
+  const int gap = GetLegendGap(canvas->Font, face.Width(), titles);
   int x = face.Left;
   int rowHeight = 0;
   const auto advance = [&](TSize drawn) {
@@ -131,9 +170,9 @@ int TKVCustomTrend::DrawLegendRow(TCanvas* canvas, const TRect& face) const {
   for (int line = 0; line < FNumLines; ++line) {
     x = ClampPixel(x + gap);
     if (GetShowDigitalDisp()) advance(DrawDigital(canvas, line, {x, face.Bottom}));
-    if (GetLegend(line).empty()) continue;
+    if (titles[line].empty()) continue;
     x += gap / 3;
-    advance(DrawLegendTitle(canvas, line, {x, face.Bottom}));
+    advance(DrawLegendTitle(canvas, line, titles[line], {x, face.Bottom}));
   }
   return rowHeight;
 }
@@ -147,17 +186,19 @@ TSize TKVCustomTrend::DrawDigital(TCanvas* canvas, int line, TPoint bottomLeft) 
   return size;
 }
 
-TSize TKVCustomTrend::DrawLegendTitle(TCanvas* canvas, int line, TPoint bottomLeft) const {
-  const TSize size = canvas->TextExtent(GetLegend(line));
+TSize TKVCustomTrend::DrawLegendTitle(TCanvas* canvas, int line, const AnsiString& title,
+                                      TPoint bottomLeft) const {
+  const TSize size = canvas->TextExtent(title);
   // A title that would vanish against the face keeps the colour of the one before.
   if (FColorLines[line] != FLook.ColorInside) canvas->Font.Color = FColorLines[line];
-  canvas->TextOut({bottomLeft.X, bottomLeft.Y - size.Height}, GetLegend(line));
+  canvas->TextOut({bottomLeft.X, bottomLeft.Y - size.Height}, title);
   return size;
 }
 
 // A whole gap lies before each line and after the last, and a third of one before each title.
-int TKVCustomTrend::GetLegendGap(const TFont& font, int rowWidth) const {
-  const LegendExtent legend = MeasureLegend(font);
+int TKVCustomTrend::GetLegendGap(const TFont& font, int rowWidth,
+                                 const std::vector<AnsiString>& titles) const {
+  const LegendExtent legend = MeasureLegend(font, titles);
   double free = rowWidth - legend.Width;
   for (int line = 0; line < FNumLines && GetShowDigitalDisp(); ++line) {
     free -= FSeries[line].Readout.GetBmpWidth();

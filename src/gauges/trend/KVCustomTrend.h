@@ -65,15 +65,18 @@ class TKVCustomTrend : public TKVSeriesGauge {
     int Titles = 0;
   };
 
+  // Renders the read-outs to fit the row, and answers the legend titles as they fit beside them.
+  std::vector<AnsiString> FitLegendRow(const TFont& font, int rowWidth);
   void RenderReadouts(int maxWidth);
-  int GetReadoutRoom(const TFont& font, int rowWidth) const;
-  LegendExtent MeasureLegend(const TFont& font) const;
+  static LegendExtent MeasureLegend(const TFont& font, const std::vector<AnsiString>& titles);
   // The row of read-outs and legend titles along the bottom of the face. Answers its height.
-  int DrawLegendRow(TCanvas* canvas, const TRect& face) const;
+  int DrawLegendRow(TCanvas* canvas, const TRect& face,
+                    const std::vector<AnsiString>& titles) const;
   // These answer the size of what they drew.
   TSize DrawDigital(TCanvas* canvas, int line, TPoint bottomLeft) const;
-  TSize DrawLegendTitle(TCanvas* canvas, int line, TPoint bottomLeft) const;
-  int GetLegendGap(const TFont& font, int rowWidth) const;
+  TSize DrawLegendTitle(TCanvas* canvas, int line, const AnsiString& title,
+                        TPoint bottomLeft) const;
+  int GetLegendGap(const TFont& font, int rowWidth, const std::vector<AnsiString>& titles) const;
   void DrawScale(TCanvas* canvas, const TRect& area);
 
   TTrendTraits FTraits;

@@ -2,6 +2,7 @@
 
 #include "gauges/trend/KVTrend.h"
 #include "gauges/trend/KVTrendLite.h"
+#include "platform/core/Text.h"
 #include "support/Pictures.h"
 #include "support/UiTest.h"
 #include "support/UserInput.h"
@@ -252,6 +253,50 @@ TEST_F(TrendLiteTest, ItsLegendReadoutsNeverCoverOneAnother) {
     EXPECT_TRUE(std::ranges::all_of(widths, [&](int width) { return width == widths.front(); }))
         << testing::PrintToString(widths);
     EXPECT_LE(row.Right, 466);
+  }
+}
+
+// Where the titles leave the read-outs too little room, they are shortened, or left out, so that
+// each read-out stays readable and nothing in the row touches anything else.
+TEST_F(TrendLiteTest, ItsLegendTitlesGiveWayToReadableReadouts) {
+  Trend.GetDigitalDisplay()->SetBkgndClr(clTeal);
+  Trend.SetNumLines(10);
+  for (int line = 0; line < 10; ++line) Trend.SetClrLines(line, clLime);
+  TStringList numbered, named;
+  for (int line = 1; line <= 10; ++line) {
+    numbered.push_back("L" + IntToStr(line));
+    named.push_back("Line " + IntToStr(line));
+  }
+  const struct {
+    TSize Size;
+    TStringList Legend;
+  } cases[] = {{{320, 200}, numbered}, {{480, 320}, numbered}, {{480, 320}, named}};
+  for (const auto& [size, legend] : cases) {
+    Trend.SetSize(size);
+    Trend.SetTitle2(legend);
+    Trend.SetTimeIndex(1);
+    SCOPED_TRACE(testing::PrintToString(size) + " " + legend.front());
+    const TBitmap picture = Trend.Snapshot();
+    const TRect row = Find(clTeal);
+    EXPECT_GE(row.Height(), DigitalDisp::GetReadableHeight());
+    // Along the row: each column holds a read-out, a title or neither, and a blank one lies
+    // between any two things.
+    std::string columns;
+    for (int x = 0; x < size.Width; ++x) {
+      const TRect column{x, row.Top, x + 1, row.Bottom};
+      const bool readout =
+          CountPixels(picture, clTeal, column) + CountPixels(picture, clNavy, column) > 0;
+      const bool title = BoundsOfInk(picture, clBlack, column).Width() > 0 && !readout;
+      columns += readout ? 'r' : title ? 't' : ' ';
+    }
+    EXPECT_EQ(columns.find("rt"), std::string::npos) << columns;
+    EXPECT_EQ(columns.find("tr"), std::string::npos) << columns;
+    int readouts = 0;
+    for (std::size_t at = 0; (at = columns.find('r', at)) != std::string::npos;
+         at = columns.find_first_not_of('r', at)) {
+      ++readouts;
+    }
+    EXPECT_EQ(readouts, 10);
   }
 }
 
