@@ -1,6 +1,6 @@
 #include "gauges/bar/KVBar.h"
 
-#include "gauges/bar/SplitTitles.h"
+#include "gauges/base/SplitTitles.h"
 #include "platform/ui/model/Publish.h"
 
 namespace {

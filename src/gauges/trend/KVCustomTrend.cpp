@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gauges/bar/SplitTitles.h"
+#include "gauges/base/SplitTitles.h"
 #include "platform/ui/model/Publish.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "gauges/banded/KVBandedGauge.h"
 #include "gauges/banded/LabelStride.h"
 #include "gauges/bar/BarScale.h"
-#include "gauges/bar/SplitTitles.h"
+#include "gauges/base/SplitTitles.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gauges/bar/SplitTitles.h"
+#include "gauges/base/SplitTitles.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-// Wraps the title of an upright bar, and shortens a title to the room it has.
+// Wraps a title at blanks, and shortens a title to the room it has.
 #pragma once
 
 #include <functional>
