@@ -1,5 +1,6 @@
 #include "gauges/banded/LabelStride.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -47,4 +48,27 @@ std::vector<bool> PickLabels(int divisions,
   }
   for (int tick : best) shown[tick] = true;
   return shown;
+}
+
+TRect MeasureLabelsInk(const TFont& font, std::span<const AnsiString> labels) {
+  TRect ink;
+  for (const AnsiString& text : labels) {
+    const TRect label = MeasureInk(font, text);
+    if (label.IsEmpty()) continue;
+    ink = ink.IsEmpty()
+              ? label
+              : TRect{std::min(ink.Left, label.Left), std::min(ink.Top, label.Top),
+                      std::max(ink.Right, label.Right), std::max(ink.Bottom, label.Bottom)};
+  }
+  return ink;
+}
+
+TRect LabelInk(const TFont& font, const AnsiString& label, const TRect& rows) {
+  const TRect ink = MeasureInk(font, label);
+  return {ink.Left, rows.Top, ink.Right, rows.Bottom};
+}
+
+void DrawLabel(TCanvas* canvas, TPoint at, const AnsiString& label, const TRect& rows) {
+  const TClipScope clip(canvas, LabelInk(canvas->Font, label, rows).Offset(at));
+  canvas->TextOut(at, label);
 }

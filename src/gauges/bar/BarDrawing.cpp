@@ -18,27 +18,10 @@ void Fill(TCanvas* canvas, const TRect& rect, TColor color) {
   canvas->FillRect(rect);
 }
 
-// Between the glyphs of two labels.
-constexpr int kLabelSpace = 3;
-
 void SelectScaleTools(TCanvas* canvas, const TBandedLook& look) {
   canvas->Brush = TBrush(look.ColorInside);
   canvas->Pen = {.Color = look.ColorTickMarks};
   canvas->Font = look.LabelValueFont;
-}
-
-// What a label's glyphs cover, from its cell's top-left corner: its own columns, and the rows of
-// all the scale's labels.
-TRect LabelInk(const TFont& font, const AnsiString& label, const TRect& rows) {
-  const TRect ink = MeasureInk(font, label);
-  return {ink.Left, rows.Top, ink.Right, rows.Bottom};
-}
-
-// The label is cut to its glyphs, so that its background covers nothing that a neighbour, the
-// read-out or a title shows.
-void DrawLabel(TCanvas* canvas, TPoint at, const AnsiString& label, const TRect& rows) {
-  const TClipScope clip(canvas, LabelInk(canvas->Font, label, rows).Offset(at));
-  canvas->TextOut(at, label);
 }
 
 }  // namespace

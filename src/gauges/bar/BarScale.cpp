@@ -1,8 +1,10 @@
 #include "gauges/bar/BarScale.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/Rounding.h"
+#include "gauges/banded/LabelStride.h"
 #include "gauges/banded/RoundStep.h"
 #include "gauges/readout/DigitalDisp.h"
 #include "platform/core/Text.h"
@@ -50,16 +52,9 @@ TFont FitLabelFont(const TBarScale& scale, const TFont& font, int width) {
 }
 
 TRect MeasureLabelInk(const TBarScale& scale, const TFont& font) {
-  TRect ink;
-  for (int tick = 0; tick <= scale.Divisions(); ++tick) {
-    const TRect label = MeasureInk(font, scale.Label(tick));
-    if (label.IsEmpty()) continue;
-    ink = ink.IsEmpty()
-              ? label
-              : TRect{std::min(ink.Left, label.Left), std::min(ink.Top, label.Top),
-                      std::max(ink.Right, label.Right), std::max(ink.Bottom, label.Bottom)};
-  }
-  return ink;
+  std::vector<AnsiString> labels;
+  for (int tick = 0; tick <= scale.Divisions(); ++tick) labels.push_back(scale.Label(tick));
+  return MeasureLabelsInk(font, labels);
 }
 
 TBarTicks::TBarTicks(const TBarScale& scale, int from, int to)

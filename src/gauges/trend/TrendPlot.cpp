@@ -71,22 +71,30 @@ void TTrendPlot::DrawAxes(bool dottedGrid) const {
   if (FWindow.Axis.Divisions > 0) DrawTimeAxis(dottedGrid, lowestValueLabel);
 }
 
-// Each label stands on its own line. Those that would cover one another are left out, counting
-// from the lowest, which always shows.
+// Each label stands on its own line. Where they would cover one another, they are thinned out,
+// keeping the top and the bottom of the axis.
 TRect TTrendPlot::DrawValueAxis() const {
   const TRect& plot = FStrip.Area;
   const TSize digit = FCanvas->TextExtent("8");
-  const int stride = LabelStride(FRowPitch, digit.Height);
+  std::vector<AnsiString> labels;
+  for (int division = 0; division <= kValueDivisions; ++division) {
+    labels.push_back(ValueLabel(division));
+  }
+  const TRect rows = MeasureLabelsInk(FCanvas->Font, labels);
+  const std::vector<bool> shown = PickLabels(kValueDivisions, [&](int lower, int upper) {
+    return RowOf(kValueDivisions - lower) - RowOf(kValueDivisions - upper) >=
+           rows.Height() + kLabelSpace;
+  });
   TRect lowest;
   for (int division = 0; division <= kValueDivisions; ++division) {
     const int y = RowOf(division);
     FCanvas->Line({plot.Left - kTickLength, y}, {plot.Right, y});
-    if ((kValueDivisions - division) % stride != 0) continue;
-    const AnsiString label = ValueLabel(division);
+    if (!shown[kValueDivisions - division]) continue;
+    const AnsiString& label = labels[division];
     const TPoint at{plot.Left - PaddedWidth(FCanvas->Font, label) - digit.Width,
                     y - digit.Height / 2};
-    FCanvas->TextOut(at, label);
-    lowest = TRect::At(at, FCanvas->TextExtent(label));
+    DrawLabel(FCanvas, at, label, rows);
+    lowest = LabelInk(FCanvas->Font, label, rows).Offset(at);
   }
   return lowest;
 }
@@ -113,23 +121,25 @@ void TTrendPlot::DrawTimeAxis(bool dottedGrid, const TRect& lowestValueLabel) co
   const auto labelOf = [&](int division) {
     return FloatToStr(FWindow.FirstLabel + division * FWindow.Axis.Step);
   };
+  std::vector<AnsiString> texts;
+  for (int division = 0; division < labels; ++division) texts.push_back(labelOf(division));
+  const TRect rows = MeasureLabelsInk(FCanvas->Font, texts);
   int widest = 0;
-  for (int division = 0; division < labels; ++division) {
-    widest = std::max(widest, FCanvas->TextWidth(labelOf(division)));
+  for (const AnsiString& text : texts) {
+    widest = std::max(widest, MeasureInk(FCanvas->Font, text).Width());
   }
-  const int stride = LabelStride(FColumnPitch, widest + FCanvas->TextWidth("8") / 2);
+  const int stride = LabelStride(FColumnPitch, widest + kLabelSpace);
   const double firstStep = std::round(FWindow.FirstLabel / FWindow.Axis.Step);
 
   for (int division = 0; division < labels; ++division) {
     const int x = ColumnOf(division);
     FCanvas->Pen.Style = psSolid;
     FCanvas->Line({x, plot.Top}, {x, plot.Bottom + kTickLength});
-    const AnsiString label = labelOf(division);
-    const TSize size = FCanvas->TextExtent(label);
-    const TPoint at{x - size.Width / 2, plot.Bottom + kLabelGap};
+    const AnsiString& label = texts[division];
+    const TPoint at{x - FCanvas->TextWidth(label) / 2, plot.Bottom + kLabelGap};
     if (std::fmod(firstStep + division, stride) == 0 &&
-        !TRect::At(at, size).Intersects(lowestValueLabel)) {
-      FCanvas->TextOut(at, label);
+        !LabelInk(FCanvas->Font, label, rows).Offset(at).Intersects(lowestValueLabel)) {
+      DrawLabel(FCanvas, at, label, rows);
     }
     if (dottedGrid) DrawDottedColumn(division);
   }

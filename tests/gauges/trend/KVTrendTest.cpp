@@ -18,7 +18,8 @@ class ChartFixture : public UiTest {
     Trend.SetClrTicks(clOlive);
     Trend.SetClrLines(0, clLime);
     Plot = Find(clOlive);
-    Plot = {Plot.Left + 4, Plot.Top, Plot.Right - 1, Plot.Bottom - 3};
+    // The value ticks reach 4 pixels left of the plot, the time ticks 4 below it.
+    Plot = {Plot.Left + 4, Plot.Top, Plot.Right - 1, Plot.Bottom - 4};
   }
 
   TRect Find(TColor color, std::optional<TRect> area = {}) {
@@ -257,6 +258,46 @@ TEST_F(TrendLiteTest, ItsLegendReadoutsNeverCoverOneAnother) {
 }
 
 // Where the titles leave the read-outs too little room, they are shortened, or left out, so that
+// Where the rows are too close for every value label, the axis keeps its top and its bottom, with
+// those between evenly thinned; where the digits have room, every label shows.
+TEST_F(TrendLiteTest, ItsValueAxisShowsEveryLabelThatFitsAndBothEnds) {
+  TFont font = Trend.GetLabelValueFont();
+  font.Color = clRed;
+  Trend.SetLblValFont(font);
+  const struct {
+    int Height;
+    std::vector<double> Labels;  // from the top
+  } cases[] = {{156, {8, 0}}, {160, {8, 4, 0}}, {220, {8, 6, 4, 2, 0}}};
+  for (const auto& [height, labels] : cases) {
+    Trend.SetSize({480, height});
+    SCOPED_TRACE(height);
+    const TBitmap picture = Trend.Snapshot();
+    const TRect plot = Find(clOlive);
+    Plot = {plot.Left + 4, plot.Top, plot.Right - 1, plot.Bottom - 4};
+    // Rows of red left of the ticks and of the first time label.
+    const int left = plot.Left - MeasureText(font, "0").Width / 2 - 1;
+    std::vector<std::pair<int, int>> runs;
+    for (int y = 0; y < height; ++y) {
+      bool ink = false;
+      for (int x = 0; x < left && !ink; ++x) {
+        const TColor color = picture.GetPixel({x, y});
+        ink = (color & 0xFF) > 0 && (color & 0xFFFF00) == 0;  // red, blended with the black face
+      }
+      if (!ink) continue;
+      if (!runs.empty() && runs.back().second == y) {
+        runs.back().second = y + 1;
+      } else {
+        runs.emplace_back(y, y + 1);
+      }
+    }
+    ASSERT_EQ(runs.size(), labels.size());
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const int row = RowOf(labels[i]);
+      EXPECT_TRUE(runs[i].first < row && row < runs[i].second) << labels[i] << " on its row";
+    }
+  }
+}
+
 // each read-out stays readable and nothing in the row touches anything else.
 TEST_F(TrendLiteTest, ItsLegendTitlesGiveWayToReadableReadouts) {
   Trend.GetDigitalDisplay()->SetBkgndClr(clTeal);
