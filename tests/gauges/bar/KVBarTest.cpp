@@ -261,9 +261,14 @@ TEST_F(BarTest, AnUprightBarTooNarrowForItsLabelsShowsThemSmaller) {
   const auto rows = LabelRuns(false);
   ASSERT_GE(rows.size(), 2U);
   for (const auto& [from, to] : rows) EXPECT_GE(to - from, kReadableDigitHeight);
+  const auto widthOfRow = [&](std::pair<int, int> row) {
+    const auto columns = LabelRuns(true, TRect{0, row.first, 106, row.second});
+    return columns.empty() ? 0 : columns.back().second - columns.front().first;
+  };
   const auto top = LabelRuns(true, TRect{0, rows.front().first, 106, rows.front().second});
   ASSERT_FALSE(top.empty());
   EXPECT_GT(top.back().second - top.front().first, 4 * InkWidth("0")) << "100000, whole";
+  EXPECT_GT(widthOfRow(rows[0]), widthOfRow(rows[1])) << "the top end, 100000, over 80000";
   EXPECT_GT(top.front().first, 12) << "inside the face";
 }
 
