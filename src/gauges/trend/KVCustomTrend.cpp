@@ -123,17 +123,21 @@ std::vector<AnsiString> TKVCustomTrend::FitLegendRow(const TFont& font, int rowW
   const TTextWidth textWidth = [&font](std::string_view text) {
     return MeasureText(font, text).Width;
   };
-  // Each title has an equal share of the room, and what a narrower one leaves goes to the others.
+  // The widest give way first: each, from the widest, keeps what the narrower ones leave whole, and
+  // never less than an equal share of the room.
   std::vector<AnsiString*> byWidth;
   for (AnsiString& title : titles) {
     if (!title.empty()) byWidth.push_back(&title);
   }
-  std::ranges::sort(byWidth, {}, [&](const AnsiString* title) { return textWidth(*title); });
+  std::ranges::sort(byWidth, std::ranges::greater{},
+                    [&](const AnsiString* title) { return textWidth(*title); });
+  double narrower = legend.Width;
   double left = room;
   for (std::size_t i = 0; i < byWidth.size(); ++i) {
     AnsiString& title = *byWidth[i];
-    title = ShortenTitle(title, TruncateToPixel(left / static_cast<double>(byWidth.size() - i)),
-                         textWidth);
+    narrower -= textWidth(title);
+    const double share = left / static_cast<double>(byWidth.size() - i);
+    title = ShortenTitle(title, TruncateToPixel(std::max(share, left - narrower)), textWidth);
     left -= textWidth(title);
   }
   return titles;

@@ -257,7 +257,6 @@ TEST_F(TrendLiteTest, ItsLegendReadoutsNeverCoverOneAnother) {
   }
 }
 
-// Where the titles leave the read-outs too little room, they are shortened, or left out, so that
 // Where the rows are too close for every value label, the axis keeps its top and its bottom, with
 // those between evenly thinned; where the digits have room, every label shows.
 TEST_F(TrendLiteTest, ItsValueAxisShowsEveryLabelThatFitsAndBothEnds) {
@@ -298,7 +297,9 @@ TEST_F(TrendLiteTest, ItsValueAxisShowsEveryLabelThatFitsAndBothEnds) {
   }
 }
 
-// each read-out stays readable and nothing in the row touches anything else.
+// Where the titles leave the read-outs too little room, they are shortened, or left out, so that
+// each read-out stays readable and nothing in the row touches anything else. The widest give way
+// first: a narrow title is not lost while a wider one shows.
 TEST_F(TrendLiteTest, ItsLegendTitlesGiveWayToReadableReadouts) {
   Trend.GetDigitalDisplay()->SetBkgndClr(clTeal);
   Trend.SetNumLines(10);
@@ -311,8 +312,9 @@ TEST_F(TrendLiteTest, ItsLegendTitlesGiveWayToReadableReadouts) {
   const struct {
     TSize Size;
     TStringList Legend;
-  } cases[] = {{{320, 200}, numbered}, {{480, 320}, numbered}, {{480, 320}, named}};
-  for (const auto& [size, legend] : cases) {
+    int Titled;  // of the read-outs but the last, those with a title after them
+  } cases[] = {{{320, 200}, numbered, 9}, {{480, 320}, numbered, 9}, {{480, 320}, named, 9}};
+  for (const auto& [size, legend, titled] : cases) {
     Trend.SetSize(size);
     Trend.SetTitle2(legend);
     Trend.SetTimeIndex(1);
@@ -338,6 +340,13 @@ TEST_F(TrendLiteTest, ItsLegendTitlesGiveWayToReadableReadouts) {
       ++readouts;
     }
     EXPECT_EQ(readouts, 10);
+    int between = 0;
+    for (std::size_t at = columns.find('r'), next = 0;
+         (next = columns.find('r', columns.find_first_not_of('r', at))) != std::string::npos;
+         at = next) {
+      between += columns.find('t', at) < next;
+    }
+    EXPECT_EQ(between, titled) << columns;
   }
 }
 
