@@ -240,6 +240,44 @@ TEST(Settings, PointsWithoutARangeKeepTheSensorsEnds) {
               ElementsAre(100, 116, 140, 180, 260, 420, 580, 740, 900));
 }
 
+// Whatever the stored points, a calibration that is taken leaves the throttle with a range.
+TEST(Settings, ACalibrationGivesTheThrottleARangeOrIsRefused) {
+  const struct {
+    std::vector<std::uint8_t> Points;
+    int Open, Closed;
+    std::vector<int> RawValues;  // none when refused
+  } cases[] = {
+      {std::vector<std::uint8_t>(9, 0), 900, 100, {100, 100, 100, 100, 100, 100, 100, 100, 900}},
+      {std::vector<std::uint8_t>(9, 44), 900, 100, {100, 452, 452, 452, 452, 452, 452, 452, 900}},
+      {std::vector<std::uint8_t>(9, 44), 100, 900, {900, 548, 548, 548, 548, 548, 548, 548, 100}},
+      {{0, 2, 5, 10, 20, 40, 60, 80, 100}, 500, 500, {}},
+      {std::vector<std::uint8_t>(9, 0), 500, 500, {}},
+      {{10, 12, 15, 20, 25, 30, 35, 38, 40}, 101, 100, {}},  // every reading rounds alike
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(PrintToString(row.Points) + PrintToString(std::pair(row.Open, row.Closed)));
+    ConnectedBench bench({}, [&](SimulatedMemory& memory) {
+      std::ranges::copy(row.Points, &memory.Calibration[18]);
+    });
+    const SimulatedMemory before = bench.GetMemory();
+    const DeviceResult result = bench.Link.SetThrottleCalibration(row.Open, row.Closed);
+    if (row.RawValues.empty()) {
+      EXPECT_EQ(result, drOutOfRange);
+      EXPECT_THAT(bench.TakeFrames(), IsEmpty());
+      EXPECT_TRUE(bench.GetMemory() == before);
+      continue;
+    }
+    ASSERT_EQ(result, drOk);
+    EXPECT_EQ(GetRawValues(bench.GetMemory()), row.RawValues);
+    bench.Controller.EditMemory([](SimulatedMemory& memory) { SetWord(memory.Status, 0, 500); });
+    ASSERT_EQ(bench.Link.Update(), drOk);
+    EXPECT_FLOAT_EQ(bench.Link.ComputeChannelValue(1), 50);
+    std::pair<std::int16_t, std::uint16_t> ends;
+    EXPECT_EQ(bench.Link.GetThrottleCalibration(ends.first, ends.second), drOk);
+    EXPECT_THAT(ends, Pair(row.Open, row.Closed));
+  }
+}
+
 TEST(Settings, ThrottlePointsOutOfOrderOrRangeAreRefused) {
   ConnectedBench bench;
   const SimulatedMemory before = bench.GetMemory();

@@ -24,14 +24,27 @@ int EncodePercent(float percent) {
 
 int ToRawValue(double reading) { return std::clamp(AddHalfAndTruncate(reading), 0, UINT16_MAX); }
 
-// Each point's reading, from the sensor's readings at 0 and 100 %.
+// Each point's reading, from the sensor's readings at 0 and 100 %. Percentages that were never set
+// (all alike) give no range: there the first point is closed and the last fully open, as they are
+// read, so that the throttle still has both ends.
 ThrottleCalibration SpreadRange(ThrottleCalibration calibration, int open, int closed) {
   for (int point = 0; point < kThrottlePointCount; ++point) {
     const int percent = calibration.Get(ThrottleCalibration::kPercentages[point]);
     calibration.Set(ThrottleCalibration::kRawValues[point],
                     AddHalfAndTruncate(percent * (open - closed) / 100.0 + closed));
   }
+  constexpr int last = kThrottlePointCount - 1;
+  if (calibration.Get(ThrottleCalibration::kPercentages[0]) ==
+      calibration.Get(ThrottleCalibration::kPercentages[last])) {
+    calibration.Set(ThrottleCalibration::kRawValues[0], closed);
+    calibration.Set(ThrottleCalibration::kRawValues[last], open);
+  }
   return calibration;
+}
+
+// Where the sensor reads the same at both ends, the throttle position can't be worked out.
+bool HasThrottleRange(const ThrottleCalibration& calibration) {
+  return calibration.GetRawAt(0) != calibration.GetRawAt(100);
 }
 
 // Where the points don't reach 0 or 100 %, the readings there are found beyond them, and their
@@ -166,7 +179,9 @@ DeviceResult ControllerSettings::GetThrottleCalibration(std::int16_t& open, std:
 
 DeviceResult ControllerSettings::SetThrottleCalibration(std::uint16_t open, std::uint16_t closed) {
   if (DeviceResult failure = FMemory.EnsureConfiguration()) return failure;
-  return FMemory.StoreCalibration(SpreadRange(FImage.Calibration, open, closed));
+  const ThrottleCalibration calibration = SpreadRange(FImage.Calibration, open, closed);
+  if (!HasThrottleRange(calibration)) return drOutOfRange;
+  return FMemory.StoreCalibration(calibration);
 }
 
 // Each point's reading comes from the calibration as it stands, so that the same points give the

@@ -21,6 +21,7 @@ class ControllerSettings {
   // The sensor's readings at 0 and 100 %, which the points need not include: the ends that give
   // the stored readings back, where such lie near them.
   DeviceResult GetThrottleCalibration(std::int16_t& open, std::uint16_t& closed);
+  // Refuses ends that would leave the throttle position without a range.
   DeviceResult SetThrottleCalibration(std::uint16_t open, std::uint16_t closed);
   // Takes up to nine percentages, and keeps the sensor's readings where they were.
   DeviceResult SetThrottlePoints(std::span<const int> percentages);
