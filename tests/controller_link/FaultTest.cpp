@@ -63,7 +63,10 @@ const Operation kOperations[] = {
      [](const SimulatedFrame& frame) {
        return frame[0] == 16;
      }},  // it has the rows to fall back on
-    {"ResetMaps", [](auto& link) { return link.ResetMaps(4); }},
+    {"ResetMaps", [](auto& link) { return link.ResetMaps(4); },
+     [](const SimulatedFrame& frame) {
+       return frame[0] == 32 || frame[0] == 33;
+     }},  // it selects the first map once more, and the status it reads back is only for show
     {"ResetAfterFirmwareUpdate", [](auto& link) { return link.ResetAfterFirmwareUpdate(); }},
 };
 

@@ -500,7 +500,8 @@ TEST(MapReset, AFailedReadOfTheExtendedBlockIsReported) {
     bench.Controller.AddFault({.Kind = fault, .Command = 64, .Count = 1});
     EXPECT_NE(bench.Link.ResetMaps(2), drOk);
     EXPECT_EQ(bench.GetMemory().Extended[140], 0);
-    EXPECT_EQ(bench.TakeCommands().back(), 64);
+    const std::vector<int> commands = bench.TakeCommands();
+    EXPECT_THAT(std::vector(commands.end() - 4, commands.end()), ElementsAre(64, 32, 33, 32));
   }
 
   ConnectedBench without({.ExtendedBlock = false});
@@ -514,3 +515,33 @@ TEST(MapReset, AFailedReadOfTheExtendedBlockIsReported) {
 }
 
 }  // namespace
+
+// Four maps with the last one selected, divided into two: wherever the reset breaks off, the
+// controller is left on a map that it still has, and the link says which.
+TEST(MapReset, AFailureAtAnyStepLeavesTheControllerOnAMapItHas) {
+  const auto onMapThree = [](SimulatedMemory& memory) {
+    memory.Status[2] = 3;
+    memory.Status[4] = static_cast<std::uint8_t>(~3);
+  };
+  const SimulatedModel model{.MapCount = 4, .InputTypes = {{1, 2}, {1}}};
+  ConnectedBench clean(model, onMapThree);
+  ASSERT_EQ(clean.Link.ResetMaps(2), drOk);
+  const int exchanges = static_cast<int>(clean.TakeFrames().size());
+  ASSERT_GT(exchanges, 40);
+
+  int failures = 0;
+  for (const FaultKind kind :
+       {FaultKind::NoAnswer, FaultKind::WrongEcho, FaultKind::MissingAck, FaultKind::ShortAnswer,
+        FaultKind::Garbage, FaultKind::WriteRefused}) {
+    for (int exchange = 0; exchange < exchanges; ++exchange) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " at " << exchange);
+      ConnectedBench bench(model, onMapThree);
+      bench.Controller.AddFault({.Kind = kind, .After = exchange, .Count = 1});
+      failures += bench.Link.ResetMaps(2) != drOk;
+      const SimulatedMemory memory = bench.GetMemory();
+      EXPECT_LT(memory.Status[2], memory.Settings[0][0]);
+      EXPECT_EQ(bench.Link.GetActiveMap(), ~memory.Status[4] & 0x07);
+    }
+  }
+  EXPECT_GT(failures, 0);
+}

@@ -32,14 +32,33 @@ DeviceResult MapReset::Run() {
   }
   if (DeviceResult failure = FMemory.FetchFirstModulePage()) return failure;
   if (DeviceResult failure = FMemory.FetchModuleInfo(0)) return failure;
+  // Once the count of maps may have changed, the selected map may be one that is gone: whatever
+  // fails after that, the controller is left on the first map, which every count has.
+  DeviceResult result = Divide();
+  KeepFirstFailure(result, SelectFirstMap());
+  return result;
+}
+
+DeviceResult MapReset::Divide() {
   if (DeviceResult failure = ResetSettings()) return failure;
   if (DeviceResult failure = ForEachModule(&MapReset::ResetModuleSettings)) return failure;
   if (DeviceResult failure = FMemory.FetchInputDescriptors()) return failure;
   if (DeviceResult failure = ForEachModule(&MapReset::ResetInputs)) return failure;
   if (DeviceResult failure = ForEachModule(&MapReset::ResetDescriptors)) return failure;
   if (DeviceResult failure = ForEachModule(&MapReset::ResetTables)) return failure;
-  if (DeviceResult failure = FlagSeveralMaps()) return failure;
-  return ControllerSettings(FMemory).SelectMap(0);
+  return FlagSeveralMaps();
+}
+
+// A selection that fails is tried once more: it is the last thing that keeps the controller off a
+// map that is gone. The controller then makes it the active map, and the status read back says so;
+// should that read fail, the next poll reads it.
+DeviceResult MapReset::SelectFirstMap() {
+  ControllerSettings settings(FMemory);
+  if (settings.SelectMap(0) != drOk) {
+    if (DeviceResult failure = settings.SelectMap(0)) return failure;
+  }
+  FMemory.Protocol.ReadStatus(FImage.Status);
+  return drOk;
 }
 
 DeviceResult MapReset::ForEachModule(DeviceResult (MapReset::*step)(int module)) {

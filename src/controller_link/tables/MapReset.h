@@ -11,6 +11,8 @@ class MapReset {
   DeviceResult Run();
 
  private:
+  DeviceResult Divide();
+  DeviceResult SelectFirstMap();
   DeviceResult ResetSettings();
   DeviceResult ResetModuleSettings(int module);
   DeviceResult ResetInputs(int module);
