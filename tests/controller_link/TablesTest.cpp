@@ -163,6 +163,7 @@ TEST(TableTransfer, ValuesTheControllerCannotHoldAreRefused) {
       with([](ZTTable& t) { t.Scale = kInfinity; }),
       with([](ZTTable& t) { t.Offset = NAN; }),
       with([](ZTTable& t) { t.Offset = 40000; }),
+      with([](ZTTable& t) { t.Scale = 0; }),  // a cell that is not 0 can't be stored without one
   };
   ConnectedBench bench;
   const SimulatedMemory before = bench.GetMemory();
@@ -433,6 +434,12 @@ TEST(MapTransfer, AMapThatCannotBeWrittenWholeIsNotBegun) {
   EXPECT_EQ(bench.Link.WriteMap(0, tooManyForTheInputs), drMapMismatch);
   EXPECT_EQ(bench.Link.WriteMap(0, tooManyForTheColumns), drMapMismatch);
   EXPECT_EQ(bench.Link.WriteMap(0, misshapen), drBadLength);
+  // Notes with a NUL, or with a character that the controller's code page lacks.
+  for (const AnsiString& notes : {AnsiString("Race\0fuel", 9), AnsiString("\u2603")}) {
+    ZTMap unwritable = MakeMap({1, 2});
+    unwritable.Notes = notes;
+    EXPECT_EQ(bench.Link.WriteMap(0, unwritable), drOutOfRange);
+  }
   EXPECT_THAT(bench.TakeFrames(), IsEmpty());
 }
 
@@ -449,6 +456,104 @@ TEST(MapTransfer, AMapWithoutATrimTableGetsANeutralOneOrKeepsItsOwn) {
   ASSERT_EQ(bench.Link.ReadMap(0, map), drOk);
   ASSERT_THAT(map.GetTables(), SizeIs(2));
   EXPECT_THAT(GetCells(*map.GetTables(2)[0]), Each(Each(3)));
+}
+
+// The controller's own throttle points, and a table without a scale, are the controller's business:
+// a map read from it goes back as it came.
+TEST(MapTransfer, AMapThatWasReadIsWrittenBackUnchanged) {
+  const auto withPoints = [](std::vector<std::uint8_t> points) {
+    return
+        [points](SimulatedMemory& memory) { std::ranges::copy(points, &memory.Calibration[18]); };
+  };
+  const auto unscaled = [](SimulatedMemory& memory) {
+    SetWord(memory.TableDescriptors[0], 4, 0);
+    std::minstd_rand random(3);
+    for (std::uint8_t& byte : memory.Tables[0]) byte = random() % 256;
+  };
+  const std::pair<const char*, LinkBench::Preparation> controllers[] = {
+      {"points never set", withPoints(std::vector<std::uint8_t>(9, 0))},
+      {"points erased", withPoints(std::vector<std::uint8_t>(9, 255))},
+      {"points left at 44", withPoints(std::vector<std::uint8_t>(9, 44))},
+      {"two points alike", withPoints({0, 2, 5, 5, 20, 40, 60, 80, 100})},
+      {"no scale", unscaled},
+      {"limit bytes 0 and 255",
+       [](SimulatedMemory& memory) {
+         memory.TableDescriptors[0][1] = 0;
+         memory.TableDescriptors[0][2] = 255;
+       }},
+  };
+  for (const auto& [name, prepare] : controllers) {
+    SCOPED_TRACE(name);
+    ConnectedBench bench({.InputTypes = {{1, 1}}, .TablePerInput = true}, prepare);
+    const SimulatedMemory before = bench.GetMemory();
+    ZTMap map;
+    ASSERT_EQ(bench.Link.ReadMap(0, map), drOk);
+    ASSERT_EQ(bench.Link.WriteMap(0, map), drOk);
+    EXPECT_TRUE(bench.GetMemory() == before);
+  }
+
+  // Only a host's change is held to what the controller can take.
+  const std::function<void(ZTTable&)> changes[] = {
+      [](ZTTable& table) { table.SetValue(4, 2, 1); },
+      [](ZTTable& table) {
+        table.SetThrottlePoints({0, 2, 5, 5, 20, 40, 60, 80, 100});
+      },
+  };
+  ConnectedBench bench({}, unscaled);
+  for (const auto& change : changes) {
+    ZTMap map;
+    ASSERT_EQ(bench.Link.ReadMap(0, map), drOk);
+    bench.ForgetTraffic();
+    change(*map.GetTables(1)[0]);
+    EXPECT_EQ(bench.Link.WriteMap(0, map), drOutOfRange);
+    EXPECT_THAT(bench.TakeFrames(), IsEmpty());
+  }
+}
+
+// Shared tables on several modules: as many as the inputs of none of their types, yet as many as
+// the map's columns hold.
+TEST(MapTransfer, TablesSharedOnSeveralModulesGoBackWhereTheyLie) {
+  const SimulatedModel models[] = {
+      {.MapCount = 4, .InputTypes = {{2, 1, 2}, {2}, {2, 1}}},
+      {.InputTypes = {{1, 1}, {2}, {1, 2}}},
+  };
+  for (const SimulatedModel& model : models) {
+    SCOPED_TRACE(PrintToString(model.InputTypes));
+    ConnectedBench bench(model, [](SimulatedMemory& memory) {
+      for (int slot = 0; slot < 32; ++slot) memory.Tables[slot].fill(60 + 3 * slot);
+    });
+    ZTMap read, again;
+    ASSERT_EQ(bench.Link.ReadMap(0, read), drOk);
+    ASSERT_EQ(bench.Link.WriteMap(0, read), drOk);
+    ASSERT_EQ(bench.Link.ReadMap(0, again), drOk);
+    ASSERT_EQ(again.GetTables().size(), read.GetTables().size());
+    for (std::size_t i = 0; i < read.GetTables().size(); ++i) {
+      EXPECT_EQ(again.GetTables()[i]->Type, read.GetTables()[i]->Type);
+      EXPECT_EQ(GetCells(*again.GetTables()[i]), GetCells(*read.GetTables()[i]));
+    }
+    const SimulatedMemory written = bench.GetMemory();
+    ASSERT_EQ(bench.Link.WriteMap(0, again), drOk);
+    EXPECT_TRUE(bench.GetMemory() == written);
+  }
+}
+
+// Under a lock record the points can't be changed at all, so those the controller has must do.
+TEST(MapTransfer, UnderALockAMapIsSavedWithTheStoredPointsWhateverTheyAre) {
+  ConnectedBench bench({}, [](SimulatedMemory& memory) {
+    memory.AddLockRecord();
+    std::fill_n(&memory.Calibration[18], 9, 0);
+  });
+  const SimulatedMemory::Block<28> calibration = bench.GetMemory().Calibration;
+  ZTMap map;
+  ASSERT_EQ(bench.Link.ReadMap(0, map), drOk);
+  map.GetTables(1)[0]->Fill(12);
+  ASSERT_EQ(bench.Link.WriteMap(0, map), drOk);
+  EXPECT_EQ(bench.GetMemory().Tables[0][78 * 9], 112);
+  const SimulatedMemory written = bench.GetMemory();
+  ASSERT_EQ(bench.Link.ReadMap(0, map), drOk);
+  ASSERT_EQ(bench.Link.WriteMap(0, map), drOk);
+  EXPECT_TRUE(bench.GetMemory() == written);
+  EXPECT_EQ(written.Calibration, calibration);
 }
 
 TEST(MapReset, DividesTheColumnsAndNeutralisesEverything) {

@@ -185,11 +185,13 @@ DeviceResult ControllerSettings::SetThrottleCalibration(std::uint16_t open, std:
 }
 
 // Each point's reading comes from the calibration as it stands, so that the same points give the
-// same readings however often they are written.
+// same readings however often they are written. The controller's own points keep their readings
+// as they are, whatever they are.
 DeviceResult ControllerSettings::SetThrottlePoints(std::span<const int> percentages) {
   if (DeviceResult failure = CheckThrottlePoints(percentages)) return failure;
   const std::vector<int> points = MergeThrottlePoints(percentages);
   ThrottleCalibration calibration = FImage.Calibration;
+  if (points == calibration.GetThrottlePoints()) return FMemory.StoreCalibration(calibration);
   for (int point = 0; point < kThrottlePointCount; ++point) {
     calibration.Set(ThrottleCalibration::kPercentages[point], points[point]);
     calibration.Set(ThrottleCalibration::kRawValues[point],
@@ -201,6 +203,7 @@ DeviceResult ControllerSettings::SetThrottlePoints(std::span<const int> percenta
 DeviceResult ControllerSettings::CheckThrottlePoints(std::span<const int> percentages) {
   if (DeviceResult failure = EnsureCalibration()) return failure;
   const std::vector<int> points = MergeThrottlePoints(percentages);
+  if (points == FImage.Calibration.GetThrottlePoints()) return drOk;
   const bool inRange =
       std::ranges::all_of(points, [](int point) { return point >= 0 && point <= 100; });
   const bool rising = std::ranges::adjacent_find(points, std::greater_equal()) == points.end();

@@ -25,7 +25,8 @@ class ControllerSettings {
   DeviceResult SetThrottleCalibration(std::uint16_t open, std::uint16_t closed);
   // Takes up to nine percentages, and keeps the sensor's readings where they were.
   DeviceResult SetThrottlePoints(std::span<const int> percentages);
-  // Points from 0 to 100 that rise, together with the calibration's own that they leave.
+  // Points from 0 to 100 that rise, together with the calibration's own that they leave. The
+  // calibration's own points, unchanged, pass whatever they are.
   DeviceResult CheckThrottlePoints(std::span<const int> percentages);
 
   DeviceResult StoreInputValues();

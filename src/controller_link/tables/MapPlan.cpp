@@ -1,19 +1,61 @@
 #include "controller_link/tables/MapPlan.h"
 
+#include <algorithm>
+
 namespace {
 
-void PlaceOnePerType(const ZTMap& map, const DeviceImage& image, int type, ModulePlan& plan) {
+void PlaceOnePerType(const ZTMap& map, const DeviceImage& image, int type, int /*number*/,
+                     ModulePlan& plan) {
   const std::vector<ModuleSlot> inputs = image.GetInputsOfType(type, plan.Module);
   if (inputs.empty() || map.GetTables(type).empty()) return;
   plan.Columns.push_back({map.GetTables(type).front(), inputs});
 }
 
-// Tables that match the controller's inputs in number are dealt out across the modules. Any other
-// number of them goes, whole, to each module that has inputs enough.
-void PlaceOnePerInput(const ZTMap& map, const DeviceImage& image, int type, ModulePlan& plan) {
+int CountModuleTables(const DeviceImage& image, int type, int module, int number) {
+  const std::vector<ModuleSlot> columns = image.GetMapColumns(module, number);
+  return static_cast<int>(std::ranges::count_if(columns, [&](ModuleSlot column) {
+    return image.Tables[column].Get(TableDescriptor::kType) == type;
+  }));
+}
+
+// On the modules before the last one given, or on all of them.
+int CountTables(const DeviceImage& image, int type, int number, int endModule = kModuleCount) {
+  int count = 0;
+  for (const int module : image.GetPresentModules()) {
+    if (module < endModule) count += CountModuleTables(image, type, module, number);
+  }
+  return count;
+}
+
+// Tables as many as the map's columns hold go back as a read gave them, module by module, each
+// module's inputs of the type sharing them in order; the last serves the rest.
+bool PlaceAsTheyLie(const std::vector<ZTTable*>& tables, const DeviceImage& image, int type,
+                    int number, ModulePlan& plan) {
+  if (std::ssize(tables) != CountTables(image, type, number)) return false;
+  const int before = CountTables(image, type, number, plan.Module);
+  const int share = CountModuleTables(image, type, plan.Module, number);
+  const std::vector<ModuleSlot> inputs = image.GetInputsOfType(type, plan.Module);
+  for (int i = 0; i < share; ++i) {
+    TablePlacement placement{tables[before + i], {}};
+    for (int input = 0; input < std::ssize(inputs); ++input) {
+      if (std::min(input, share - 1) == i) placement.Inputs.push_back(inputs[input]);
+    }
+    plan.Columns.push_back(placement);
+  }
+  return true;
+}
+
+// Tables that match the controller's inputs in number are dealt out across the modules; those
+// that match its tables in the map's columns go back where those are. Any other number of them
+// goes, whole, to each module that has inputs enough.
+void PlaceOnePerInput(const ZTMap& map, const DeviceImage& image, int type, int number,
+                      ModulePlan& plan) {
   const std::vector<ZTTable*>& tables = map.GetTables(type);
   std::vector<ModuleSlot> inputs = image.GetInputsOfType(type);
-  if (inputs.size() != tables.size()) inputs = image.GetInputsOfType(type, plan.Module);
+  if (inputs.size() != tables.size()) {
+    if (PlaceAsTheyLie(tables, image, type, number, plan)) return;
+    inputs = image.GetInputsOfType(type, plan.Module);
+  }
   if (inputs.size() < tables.size()) return;
   for (std::size_t i = 0; i < tables.size(); ++i) {
     if (inputs[i].Module == plan.Module) plan.Columns.push_back({tables[i], {inputs[i]}});
@@ -22,16 +64,19 @@ void PlaceOnePerInput(const ZTMap& map, const DeviceImage& image, int type, Modu
 
 }  // namespace
 
-std::optional<MapPlan> PlanMap(const ZTMap& map, const DeviceImage& image) {
+std::optional<MapPlan> PlanMap(const ZTMap& map, const DeviceImage& image, int number) {
   const std::size_t fuelTables = map.GetTables(kFuelType).size();
   const bool shared = fuelTables == 1;
-  if (!shared && fuelTables != image.GetInputsOfType(kFuelType).size()) return std::nullopt;
+  const bool fitsInputs = fuelTables == image.GetInputsOfType(kFuelType).size();
+  const bool fitsColumns =
+      std::ssize(map.GetTables(kFuelType)) == CountTables(image, kFuelType, number);
+  if (!shared && !fitsInputs && !fitsColumns) return std::nullopt;
 
   MapPlan plan{.Layout = shared ? TableLayout::OnePerType : TableLayout::OnePerInput};
   const auto place = shared ? PlaceOnePerType : PlaceOnePerInput;
   for (const int module : image.GetPresentModules()) {
     ModulePlan modulePlan{.Module = module};
-    for (int type = 1; type < kTypeCount; ++type) place(map, image, type, modulePlan);
+    for (int type = 1; type < kTypeCount; ++type) place(map, image, type, number, modulePlan);
     if (std::ssize(modulePlan.Columns) > image.GetColumnsPerMap()) return std::nullopt;
     plan.Modules.push_back(modulePlan);
   }

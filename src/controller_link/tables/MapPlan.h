@@ -19,5 +19,6 @@ struct MapPlan {
   std::vector<ModulePlan> Modules;
 };
 
-// Nothing when the fuel tables don't suit the inputs, or a module's tables overflow its columns.
-std::optional<MapPlan> PlanMap(const ZTMap& map, const DeviceImage& image);
+// For the map of that number. Nothing when the fuel tables don't suit the inputs, or a module's
+// tables overflow its columns.
+std::optional<MapPlan> PlanMap(const ZTMap& map, const DeviceImage& image, int number);

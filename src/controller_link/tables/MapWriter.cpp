@@ -1,5 +1,6 @@
 #include "controller_link/tables/MapWriter.h"
 
+#include "controller_link/protocol/CodePage.h"
 #include "controller_link/settings/ControllerSettings.h"
 #include "controller_link/settings/MapNotes.h"
 #include "platform/core/Clock.h"
@@ -8,9 +9,10 @@ using namespace std::chrono_literals;
 
 DeviceResult MapWriter::WriteMap(int number, ZTMap& map) {
   if (DeviceResult failure = FTables.CheckMap(number)) return failure;
-  const std::optional<MapPlan> plan = PlanMap(map, FImage);
+  const std::optional<MapPlan> plan = PlanMap(map, FImage, number);
   if (!plan) return drMapMismatch;
   if (DeviceResult failure = CheckTables(map, *plan)) return failure;
+  if (!ToControllerText(map.Notes)) return drOutOfRange;
 
   const bool wantsNotice = FImage.GetModelCode() == 108 || FImage.GetModelCode() == 125;
   if (wantsNotice) {
@@ -37,7 +39,8 @@ DeviceResult MapWriter::WriteContents(int number, const ZTMap& map, const MapPla
   return ControllerSettings(FMemory).SetThrottlePoints(map.GetTables()[0]->GetThrottlePoints());
 }
 
-// The throttle points of the first table become the controller's.
+// The throttle points of the first table become the controller's. Where they are its own already,
+// they pass as they are.
 DeviceResult MapWriter::CheckTables(const ZTMap& map, const MapPlan& plan) {
   for (const ModulePlan& module : plan.Modules) {
     for (const TablePlacement& placement : module.Columns) {

@@ -16,8 +16,10 @@ namespace {
 constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 
 // The descriptor's words for a table's scale and offset. Nothing where a word can't hold the value,
-// or where a scale word of 0 would store every value as the offset.
+// or where a scale word of 0 would store every value as the offset. A scale of exactly 0 is that
+// of a table read under a word of 0, which is written back as it came.
 std::optional<int> EncodeScale(float scale) {
+  if (scale == 0) return 0;  // as read, for a table whose cells are all 0
   const int word = ValidFloat(scale) ? AddHalfAndTruncate(scale * 20.0) : 0;
   return word >= 1 && word <= UINT16_MAX ? std::optional(word) : std::nullopt;
 }
@@ -25,6 +27,26 @@ std::optional<int> EncodeScale(float scale) {
 std::optional<int> EncodeOffset(float offset) {
   const int word = ValidFloat(offset) ? Truncate(offset) : INT_MAX;
   return word >= INT16_MIN && word <= INT16_MAX ? std::optional(word) : std::nullopt;
+}
+
+// A table read under a scale word of 0 reads as zeros, whatever the controller holds.
+bool IsUnscaled(const ZTTable& table) { return table.Scale == 0; }
+
+bool HoldsOnlyZeros(const ZTTable& table) {
+  for (int row = 0; row < table.GetRowCount(); ++row) {
+    for (int column = 0; column < table.GetColumnCount(); ++column) {
+      if (table.GetValue(row, column) != 0) return false;
+    }
+  }
+  return true;
+}
+
+// A limit that reads as the byte stored keeps that byte, even one that no value gives (0 or 255).
+// Without a scale, every limit reads as 0, and the stored byte stays.
+int EncodeLimit(float limit, int stored, const TableDescriptor& descriptor) {
+  if (descriptor.Get(TableDescriptor::kScaleWord) == 0) return stored;
+  const bool asRead = limit == ByteToValue(static_cast<std::uint8_t>(stored), descriptor);
+  return asRead ? stored : ValueToByte(limit, descriptor);
 }
 
 }  // namespace
@@ -50,9 +72,11 @@ DeviceResult TableStore::WriteTableAt(ModuleSlot column, ZTTable& table) {
   if (DeviceResult failure = CheckColumn(column)) return failure;
   ImposeLimits(table);
   if (DeviceResult failure = CheckTable(table)) return failure;
-  FixLockedCorner(table, FImage.Lock);
-
   const TableDescriptor descriptor = Describe(table, FImage.Tables[column]);
+  // Its zeros stand for whatever the controller holds, which stays as it is.
+  if (IsUnscaled(table)) return FMemory.StoreTableDescriptor(column, descriptor);
+
+  FixLockedCorner(table, FImage.Lock);
   TableImage image;
   if (DeviceResult failure = TableToImage(table, descriptor, FImage.RpmStep, image)) return failure;
   if (DeviceResult failure = FMemory.Protocol.Write(kWriteTableImage, column, image))
@@ -94,12 +118,16 @@ DeviceResult TableStore::CheckColumn(ModuleSlot column) {
 DeviceResult TableStore::CheckTable(const ZTTable& table) const {
   if (DeviceResult failure = CheckTableAgainstLock(table, FImage)) return failure;
   if (!IsTableType(table.GetBaseType()) || !CanStoreValues(table)) return drOutOfRange;
+  if (IsUnscaled(table) && !HoldsOnlyZeros(table)) return drOutOfRange;
   return table.GetRowCount() == kThrottlePointCount ? drOk : drBadLength;
 }
 
-// An infinite limit on its own side is none. The controller's own limits replace the table's.
+// An infinite limit on its own side is none. The controller's own limits replace the table's. A
+// table without a scale keeps the stored limits.
 bool TableStore::CanStoreValues(const ZTTable& table) const {
-  if (!EncodeScale(table.Scale) || !EncodeOffset(table.Offset)) return false;
+  if (!EncodeOffset(table.Offset)) return false;
+  if (IsUnscaled(table)) return true;
+  if (!EncodeScale(table.Scale)) return false;
   if (FImage.ModulePages[0].GetLimits(table.GetBaseType())) return true;
   return table.Minimum < kNoLimit && table.Maximum > -kNoLimit;
 }
@@ -126,8 +154,10 @@ TableDescriptor TableStore::Describe(const ZTTable& table, TableDescriptor descr
   descriptor.Set(TableDescriptor::kType, table.GetBaseType());
   descriptor.Set(TableDescriptor::kScaleWord, EncodeScale(table.Scale).value_or(0));
   descriptor.Set(TableDescriptor::kOffset, EncodeOffset(table.Offset).value_or(0));
-  descriptor.Set(TableDescriptor::kMinimumByte, ValueToByte(table.Minimum, descriptor));
-  descriptor.Set(TableDescriptor::kMaximumByte, ValueToByte(table.Maximum, descriptor));
+  for (const auto& [limit, byte] : {std::pair(table.Minimum, TableDescriptor::kMinimumByte),
+                                    std::pair(table.Maximum, TableDescriptor::kMaximumByte)}) {
+    descriptor.Set(byte, EncodeLimit(limit, descriptor.Get(byte), descriptor));
+  }
   descriptor.Set(TableDescriptor::kTypeSpecific, 0);
   for (int point = 0; point < kRpmPointCount; ++point) {
     descriptor.SetRpmPoint(point, table.HasRpm(FImage.GetRpm(point)));
