@@ -83,7 +83,7 @@ TEST(TableTransfer, WritesTheImageAndThenItsDescriptor) {
   const SimulatedMemory memory = bench.GetMemory();
   const std::pair<int, int> rows[] = {{0, 110}, {1, 110}, {3, 120}, {5, 130}, {78, 130}};
   for (const auto& [row, byte] : rows) EXPECT_EQ(memory.Tables[4][row * 9], byte) << row;
-  EXPECT_EQ(memory.Tables[4][3 * 9 + 8], 182);  // halfway to 254, the highest byte
+  EXPECT_EQ(memory.Tables[4][3 * 9 + 8], 155);  // halfway to 200, where the cell stops
   EXPECT_EQ(memory.Tables[4][5 * 9 + 8], 200);  // the table's maximum
   SimulatedMemory::Block<38> descriptor{1, 1, 200, 0, 20, 0, 100, 0, 0x80};  // point 79
   descriptor[17] = 0x22;                                                     // points 1 and 5
@@ -110,23 +110,39 @@ TEST(TableTransfer, TheControllersLimitsHoldOverTheTablesOwn) {
   }
 }
 
-// Every row is a break point, so that a table holds the whole image.
+// Unless said otherwise, every row is a break point, so that a table holds the whole image.
 TEST(TableTransfer, ARoundTripChangesNothingOrOnlyTheFirstTime) {
   const struct {
     int ScaleWord;
     int Offset;
     bool Exact;  // whole values tell every byte apart
-  } cases[] = {{20, 100, true},  {19, 100, true}, {10, 90, true},   {13, 100, true},
-               {21, 100, false}, {40, 60, false}, {333, 127, false}};
+    int Lowest = 1, Highest = 254;
+    bool Sparse = false;  // a break point every 2000 RPM at a step of 500, and one at 40,000
+  } cases[] = {{20, 100, true},
+               {19, 100, true},
+               {10, 90, true},
+               {13, 100, true},
+               {21, 100, false},
+               {40, 60, false},
+               {333, 127, false},
+               {20, 100, true, 0, 255},
+               {333, 127, false, 0, 255},
+               {271, 90, false, 125, 200},  // limits that no whole value gives
+               {20, 100, false, 1, 254, true},
+               {45, 80, false, 60, 190, true}};
   for (const auto& row : cases) {
-    SCOPED_TRACE(row.ScaleWord);
+    SCOPED_TRACE(PrintToString(std::tuple(row.ScaleWord, row.Lowest, row.Highest, row.Sparse)));
     ConnectedBench bench({}, [&](SimulatedMemory& memory) {
       auto& descriptor = memory.TableDescriptors[0];
-      descriptor[1] = 1;
-      descriptor[2] = 254;
+      descriptor[1] = static_cast<std::uint8_t>(row.Lowest);
+      descriptor[2] = static_cast<std::uint8_t>(row.Highest);
       SetWord(descriptor, 4, row.ScaleWord);
       SetWord(descriptor, 6, row.Offset);
-      std::fill_n(descriptor.begin() + 8, 10, 0xFF);
+      std::fill_n(descriptor.begin() + 8, 10, row.Sparse ? 0x22 : 0xFF);
+      if (row.Sparse) {
+        descriptor[8] |= 0x80;  // point 79
+        SetWord(memory.Settings[0], 6, 500);
+      }
       std::minstd_rand random(row.ScaleWord);
       for (std::uint8_t& byte : memory.Tables[0]) byte = 1 + random() % 254;
     });
@@ -141,6 +157,7 @@ TEST(TableTransfer, ARoundTripChangesNothingOrOnlyTheFirstTime) {
     if (row.Exact) {
       EXPECT_TRUE(first == original);
     }
+    EXPECT_TRUE(roundTrip() == first);
     EXPECT_TRUE(roundTrip() == first);
   }
 }
