@@ -1,4 +1,5 @@
 #include "LinkBench.h"
+#include "controller_link/tables/TableConversion.h"
 
 using namespace testing;
 
@@ -477,6 +478,29 @@ TEST(MapTransfer, AMapWithoutATrimTableGetsANeutralOneOrKeepsItsOwn) {
 
 // The controller's own throttle points, and a table without a scale, are the controller's business:
 // a map read from it goes back as it came.
+LinkBench::Preparation WithRandomCells(int lowest, int highest) {
+  return [=](SimulatedMemory& memory) {
+    std::minstd_rand random(5);
+    for (auto& image : memory.Tables) {
+      for (std::uint8_t& byte : image) byte = lowest + random() % (highest - lowest + 1);
+    }
+    for (auto& descriptor : memory.TableDescriptors) {
+      descriptor[1] = 0;
+      descriptor[2] = 255;
+    }
+  };
+}
+
+// The columns then follow from the rows and the RPM limit. The cells are random, so that a column
+// at every step would not be enough to give them back.
+LinkBench::Preparation WithoutBreakPoints(int rpmStep) {
+  return [=](SimulatedMemory& memory) {
+    WithRandomCells(1, 254)(memory);
+    SetWord(memory.Settings[0], 6, rpmStep);
+    for (auto& descriptor : memory.TableDescriptors) std::fill_n(&descriptor[8], 10, 0);
+  };
+}
+
 TEST(MapTransfer, AMapThatWasReadIsWrittenBackUnchanged) {
   const auto withPoints = [](std::vector<std::uint8_t> points) {
     return
@@ -497,6 +521,21 @@ TEST(MapTransfer, AMapThatWasReadIsWrittenBackUnchanged) {
        [](SimulatedMemory& memory) {
          memory.TableDescriptors[0][1] = 0;
          memory.TableDescriptors[0][2] = 255;
+       }},
+      {"rows between break points off their line", WithRandomCells(1, 254)},
+      {"cells at 0 and 255", WithRandomCells(0, 255)},
+      {"a scale word above 20, where some bytes have no whole value",
+       [](SimulatedMemory& memory) {
+         WithRandomCells(1, 254)(memory);
+         SetWord(memory.TableDescriptors[0], 4, 37);
+       }},
+      {"a type-specific byte", [](SimulatedMemory& memory) { memory.TableDescriptors[0][3] = 10; }},
+      {"no break points", WithoutBreakPoints(500)},
+      {"no break points at a step of 100", WithoutBreakPoints(100)},
+      {"no break points at a step of 333 and a limit off the rows",
+       [](SimulatedMemory& memory) {
+         WithoutBreakPoints(333)(memory);
+         SetWord(memory.ModulePages[0], 68, 12345);
        }},
   };
   for (const auto& [name, prepare] : controllers) {
@@ -525,6 +564,53 @@ TEST(MapTransfer, AMapThatWasReadIsWrittenBackUnchanged) {
     EXPECT_EQ(bench.Link.WriteMap(0, map), drOutOfRange);
     EXPECT_THAT(bench.TakeFrames(), IsEmpty());
   }
+}
+
+// A changed table is encoded anew, yet keeps the type-specific byte and the break points as stored;
+// the tables beside it stay the controller's own.
+TEST(MapTransfer, AChangedTableIsEncodedAndItsNeighboursStayAsTheyWere) {
+  ConnectedBench bench({.InputTypes = {{1, 2}}}, [](SimulatedMemory& memory) {
+    WithoutBreakPoints(500)(memory);
+    memory.TableDescriptors[1][3] = 10;
+  });
+  const SimulatedMemory before = bench.GetMemory();
+  for (const int changed : {kFuelType, kTrimType}) {
+    SCOPED_TRACE(changed);
+    const int slot = changed - 1;
+    const int other = 1 - slot;
+    ZTMap map;
+    ASSERT_EQ(bench.Link.ReadMap(0, map), drOk);
+    ZTTable& table = *map.GetTables(changed)[0];
+    table.SetValue(4, 2, table.GetValue(4, 2) + 1);
+    ASSERT_EQ(bench.Link.WriteMap(0, map), drOk);
+
+    const SimulatedMemory after = bench.GetMemory();
+    EXPECT_EQ(after.Tables[other], before.Tables[other]);
+    EXPECT_EQ(after.TableDescriptors[other], before.TableDescriptors[other]);
+    EXPECT_EQ(after.TableDescriptors[slot], before.TableDescriptors[slot]);
+    TableDescriptor descriptor;
+    descriptor.Bytes = before.TableDescriptors[slot];
+    TableImage image;
+    ASSERT_EQ(TableToImage(table, descriptor, 500, image), drOk);
+    EXPECT_EQ(after.Tables[slot], image.Bytes);
+    EXPECT_NE(after.Tables[slot], before.Tables[slot]);
+    bench.Controller.EditMemory([&](SimulatedMemory& memory) { memory = before; });
+  }
+}
+
+// The stored bytes stand for the table only in the column they came from.
+TEST(MapTransfer, ATableWrittenElsewhereIsEncoded) {
+  ConnectedBench bench({.MapCount = 2}, WithRandomCells(1, 254));
+  ZTTable table(kFuelType);
+  ASSERT_EQ(bench.Link.ReadTable(0, table), drOk);
+  ASSERT_EQ(bench.Link.WriteTable(1, table), drOk);
+  const SimulatedMemory after = bench.GetMemory();
+  TableDescriptor descriptor;
+  descriptor.Bytes = after.TableDescriptors[4];
+  TableImage image;
+  ASSERT_EQ(TableToImage(table, descriptor, bench.Link.GetImage().RpmStep, image), drOk);
+  EXPECT_EQ(after.Tables[4], image.Bytes);
+  EXPECT_NE(after.Tables[4], after.Tables[0]);
 }
 
 // Shared tables on several modules: as many as the inputs of none of their types, yet as many as

@@ -72,17 +72,15 @@ DeviceResult TableStore::WriteTableAt(ModuleSlot column, ZTTable& table) {
   if (DeviceResult failure = CheckColumn(column)) return failure;
   ImposeLimits(table);
   if (DeviceResult failure = CheckTable(table)) return failure;
-  const TableDescriptor descriptor = Describe(table, FImage.Tables[column]);
-  // Its zeros stand for whatever the controller holds, which stays as it is.
-  if (IsUnscaled(table)) return FMemory.StoreTableDescriptor(column, descriptor);
+  if (!IsUnscaled(table)) FixLockedCorner(table, FImage.Lock);
 
-  FixLockedCorner(table, FImage.Lock);
-  TableImage image;
-  if (DeviceResult failure = TableToImage(table, descriptor, FImage.RpmStep, image)) return failure;
-  if (DeviceResult failure = FMemory.Protocol.Write(kWriteTableImage, column, image))
-    return failure;
-  Sleep(50ms);
-  return FMemory.StoreTableDescriptor(column, descriptor);
+  const TableBytes bytes = GetTableBytes(column, table);
+  if (bytes.Image) {
+    if (DeviceResult failure = FMemory.Protocol.Write(kWriteTableImage, column, *bytes.Image))
+      return failure;
+    Sleep(50ms);
+  }
+  return FMemory.StoreTableDescriptor(column, bytes.Descriptor);
 }
 
 DeviceResult TableStore::ReadTableAt(ModuleSlot column, ZTTable& table) {
@@ -95,7 +93,40 @@ DeviceResult TableStore::ReadTableAt(ModuleSlot column, ZTTable& table) {
   table.Assign(MakeBlankTable(descriptor));
   if (DeviceResult failure = ImageToTable(image, descriptor, FImage.RpmStep, table)) return failure;
   HideLockedCorner(table, FImage.Lock);
+
+  auto source = std::make_shared<TableSource>(TableSource{.Column = column,
+                                                          .RpmStep = FImage.RpmStep,
+                                                          .RpmLimit = FImage.RpmLimit,
+                                                          .Image = image,
+                                                          .Descriptor = descriptor,
+                                                          .AsRead = table});
+  if (!IsUnscaled(table)) FixLockedCorner(source->AsRead, FImage.Lock);
+  table.SetSource(std::move(source));
   return drOk;
+}
+
+TableBytes TableStore::GetTableBytes(ModuleSlot column, const ZTTable& table) const {
+  if (IsAsRead(column, table)) {
+    const TableSource& source = *table.GetSource();
+    return {source.Descriptor, IsUnscaled(table) ? std::nullopt : std::optional(source.Image)};
+  }
+  TableBytes bytes{Describe(table, FImage.Tables[column])};
+  if (!IsUnscaled(table)) {
+    bytes.Image.emplace();
+    TableToImage(table, bytes.Descriptor, FImage.RpmStep, *bytes.Image);
+  }
+  return bytes;
+}
+
+// Elsewhere, or under other rows, the same bytes would read as another table.
+bool TableStore::IsAsRead(ModuleSlot column, const ZTTable& table) const {
+  const TableSource* source = table.GetSource();
+  return source && source->Column.GetNumber() == column.GetNumber() &&
+         ReadsWithTheseRows(*source) && table.HasSameContents(source->AsRead);
+}
+
+bool TableStore::ReadsWithTheseRows(const TableSource& source) const {
+  return source.RpmStep == FImage.RpmStep && source.RpmLimit == FImage.RpmLimit;
 }
 
 DeviceResult TableStore::CheckUnlocked() {
@@ -150,7 +181,13 @@ DeviceResult TableStore::ReadImage(ModuleSlot column, TableImage& image) {
   return whole == drOk ? drOk : FMemory.Protocol.ReadTableRows(column, image);
 }
 
+// The type-specific byte belongs to the column's table of that type, and stays with it. Break
+// points as read keep the bitmap they were read from, which may hold none (the columns then come
+// from the rows) or points that no row has.
 TableDescriptor TableStore::Describe(const ZTTable& table, TableDescriptor descriptor) const {
+  if (descriptor.Get(TableDescriptor::kType) != table.GetBaseType()) {
+    descriptor.Set(TableDescriptor::kTypeSpecific, 0);
+  }
   descriptor.Set(TableDescriptor::kType, table.GetBaseType());
   descriptor.Set(TableDescriptor::kScaleWord, EncodeScale(table.Scale).value_or(0));
   descriptor.Set(TableDescriptor::kOffset, EncodeOffset(table.Offset).value_or(0));
@@ -158,9 +195,12 @@ TableDescriptor TableStore::Describe(const ZTTable& table, TableDescriptor descr
                                     std::pair(table.Maximum, TableDescriptor::kMaximumByte)}) {
     descriptor.Set(byte, EncodeLimit(limit, descriptor.Get(byte), descriptor));
   }
-  descriptor.Set(TableDescriptor::kTypeSpecific, 0);
+  const TableSource* source = table.GetSource();
+  const bool sameColumns = source && ReadsWithTheseRows(*source) &&
+                           source->AsRead.GetRpmPoints() == table.GetRpmPoints();
   for (int point = 0; point < kRpmPointCount; ++point) {
-    descriptor.SetRpmPoint(point, table.HasRpm(FImage.GetRpm(point)));
+    descriptor.SetRpmPoint(point, sameColumns ? source->Descriptor.HasRpmPoint(point)
+                                              : table.HasRpm(FImage.GetRpm(point)));
   }
   return descriptor;
 }

@@ -1,6 +1,7 @@
 #include "controller_link/tables/ZTTable.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "common/Rounding.h"
 #include "controller_link/image/Conversions.h"
@@ -32,7 +33,19 @@ bool ZTTable::Assign(const ZTTable& other) {
   FThrottlePoints = other.FThrottlePoints;
   FValues = other.FValues;
   FColumnFlags.assign(FRpmPoints.size(), 0);
+  FSource = other.FSource;
   return true;
+}
+
+bool ZTTable::HasSameContents(const ZTTable& other) const {
+  // Compared as stored, so that a NaN limit equals itself.
+  const auto same = [](float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+  };
+  return Lock == other.Lock && GetBaseType() == other.GetBaseType() && Name == other.Name &&
+         same(Scale, other.Scale) && same(Offset, other.Offset) && same(Minimum, other.Minimum) &&
+         same(Maximum, other.Maximum) && FRpmPoints == other.FRpmPoints &&
+         FThrottlePoints == other.FThrottlePoints && FValues == other.FValues;
 }
 
 bool ZTTable::SetShape(const ZTTable& other) {

@@ -4,9 +4,13 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
+#include "controller_link/protocol/Blocks.h"
 #include "platform/core/AnsiString.h"
+
+struct TableSource;
 
 // The lock record that a fuel table was read under. Zeros when there was none.
 struct TableLock {
@@ -24,7 +28,8 @@ class ZTTable {
   ZTTable(const ZTTable& other) { Assign(other); }
   ZTTable& operator=(const ZTTable& other);
 
-  // Copies everything but the name and the column flags.
+  // Copies everything but the name and the column flags. The copy remembers where the other was
+  // read, so that it too goes back as the controller's own bytes while it stays as it is.
   bool Assign(const ZTTable& other);
   // Takes the other table's break points, with 0 in every cell.
   bool SetShape(const ZTTable& other);
@@ -57,6 +62,15 @@ class ZTTable {
 
   static float Interpolate(float x, float x1, float x2, float y1, float y2);
 
+  // Whether the two hold the same values over the same points, with the same type, scale, offset,
+  // limits, lock and name: what a table's bytes are made from. The instance is where a table goes,
+  // not what it holds, and is left out.
+  bool HasSameContents(const ZTTable& other) const;
+
+  // Null for a table that no read gave.
+  const TableSource* GetSource() const { return FSource.get(); }
+  void SetSource(std::shared_ptr<const TableSource> source) { FSource = std::move(source); }
+
   AnsiString Name;
   TableLock Lock;
   std::uint16_t Type = 0;  // 1 to 7 in the low byte; in the high byte, which table of that type
@@ -72,4 +86,18 @@ class ZTTable {
   std::vector<int> FThrottlePoints;
   std::vector<std::vector<int>> FValues;  // by row, then by column
   std::vector<std::int16_t> FColumnFlags;
+  std::shared_ptr<const TableSource> FSource;  // shared by copies, never changed
+};
+
+// The controller's bytes that a table was read from, with what decides how they read: where they
+// lie and the engine speeds of the rows (which, for a column without break points, give the
+// table its columns). `AsRead` is the table as the read gave it, its locked corner as a write
+// fixes it.
+struct TableSource {
+  ModuleSlot Column;
+  int RpmStep = 0;
+  int RpmLimit = 0;
+  TableImage Image;
+  TableDescriptor Descriptor;
+  ZTTable AsRead;
 };
