@@ -598,6 +598,26 @@ TEST(MapTransfer, AChangedTableIsEncodedAndItsNeighboursStayAsTheyWere) {
   }
 }
 
+// With one fuel table, each module's own trim table goes back to it, and an edit of any is kept.
+TEST(MapTransfer, EachModuleGetsItsOwnTableOfASharedType) {
+  ConnectedBench bench({.InputTypes = {{1}, {2}, {2}}}, WithRandomCells(1, 254));
+  const SimulatedMemory before = bench.GetMemory();
+  ZTMap map;
+  ASSERT_EQ(bench.Link.ReadMap(0, map), drOk);
+  ASSERT_EQ(bench.Link.WriteMap(0, map), drOk);
+  EXPECT_TRUE(bench.GetMemory() == before);
+
+  ZTTable& second = *map.GetTables(kTrimType)[1];
+  second.SetValue(0, 0, second.GetValue(0, 0) + 1);
+  ASSERT_EQ(bench.Link.WriteMap(0, map), drOk);
+  const SimulatedMemory after = bench.GetMemory();
+  EXPECT_EQ(after.Tables[8], before.Tables[8]);
+  EXPECT_NE(after.Tables[16], before.Tables[16]);
+  ZTTable reread(kTrimType | 1 << 8);
+  ASSERT_EQ(bench.Link.ReadTable(0, reread), drOk);
+  EXPECT_EQ(reread.GetValue(0, 0), second.GetValue(0, 0));
+}
+
 // The stored bytes stand for the table only in the column they came from.
 TEST(MapTransfer, ATableWrittenElsewhereIsEncoded) {
   ConnectedBench bench({.MapCount = 2}, WithRandomCells(1, 254));

@@ -4,13 +4,6 @@
 
 namespace {
 
-void PlaceOnePerType(const ZTMap& map, const DeviceImage& image, int type, int /*number*/,
-                     ModulePlan& plan) {
-  const std::vector<ModuleSlot> inputs = image.GetInputsOfType(type, plan.Module);
-  if (inputs.empty() || map.GetTables(type).empty()) return;
-  plan.Columns.push_back({map.GetTables(type).front(), inputs});
-}
-
 int CountModuleTables(const DeviceImage& image, int type, int module, int number) {
   const std::vector<ModuleSlot> columns = image.GetMapColumns(module, number);
   return static_cast<int>(std::ranges::count_if(columns, [&](ModuleSlot column) {
@@ -25,6 +18,20 @@ int CountTables(const DeviceImage& image, int type, int number, int endModule = 
     if (module < endModule) count += CountModuleTables(image, type, module, number);
   }
   return count;
+}
+
+// The first table of the type serves each module, unless the map holds one for each module's
+// column of that type, as a read gives them: then each module gets its own back, so that an edit of
+// any of them is kept.
+void PlaceOnePerType(const ZTMap& map, const DeviceImage& image, int type, int number,
+                     ModulePlan& plan) {
+  const std::vector<ModuleSlot> inputs = image.GetInputsOfType(type, plan.Module);
+  const std::vector<ZTTable*>& tables = map.GetTables(type);
+  if (inputs.empty() || tables.empty()) return;
+  const bool asTheyLie = std::ssize(tables) == CountTables(image, type, number) &&
+                         CountModuleTables(image, type, plan.Module, number) == 1;
+  const int own = asTheyLie ? CountTables(image, type, number, plan.Module) : 0;
+  plan.Columns.push_back({tables[own], inputs});
 }
 
 // Tables as many as the map's columns hold go back as a read gave them, module by module, each
