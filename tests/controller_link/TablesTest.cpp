@@ -773,3 +773,75 @@ TEST(MapReset, AFailureAtAnyStepLeavesTheControllerOnAMapItHas) {
   }
   EXPECT_GT(failures, 0);
 }
+
+// A map laid out as it was read goes back column for column, its inputs as they point, whatever
+// order the controller keeps them in; a host that changes the layout gets one by type.
+TEST(MapTransfer, AMapLaidOutAsItWasReadKeepsItsColumnsAndInputs) {
+  const auto swapColumns = [](SimulatedMemory& memory) {
+    WithRandomCells(1, 254)(memory);
+    std::swap(memory.TableDescriptors[0], memory.TableDescriptors[1]);
+    std::swap(memory.Tables[0], memory.Tables[1]);
+    memory.InputDescriptors[0][1] = 1;
+    memory.InputDescriptors[1][1] = 0;
+  };
+  const std::pair<const char*, LinkBench::Preparation> controllers[] = {
+      {"types out of order", swapColumns},
+      {"inputs crossed over tables of one type",
+       [](SimulatedMemory& memory) {
+         WithRandomCells(1, 254)(memory);
+         memory.InputDescriptors[0][1] = 1;
+         memory.InputDescriptors[1][1] = 0;
+       }},
+      {"an input past the map's columns",
+       [](SimulatedMemory& memory) {
+         WithRandomCells(1, 254)(memory);
+         memory.InputDescriptors[1][1] = 6;
+       }},
+      {"a column of an unknown type",
+       [](SimulatedMemory& memory) {
+         WithRandomCells(1, 254)(memory);
+         memory.TableDescriptors[3][0] = 9;
+       }},
+  };
+  const SimulatedModel models[] = {
+      {.MapCount = 2, .InputTypes = {{1, 2}}},
+      {.MapCount = 2, .InputTypes = {{1, 1}, {1, 2}}, .TablePerInput = true},
+  };
+  for (const SimulatedModel& model : models) {
+    for (const auto& [name, prepare] : controllers) {
+      SCOPED_TRACE(PrintToString(model.InputTypes) + name);
+      ConnectedBench bench(model, prepare);
+      const SimulatedMemory before = bench.GetMemory();
+      ZTMap map;
+      ASSERT_EQ(bench.Link.ReadMap(0, map), drOk);
+      ASSERT_EQ(bench.Link.WriteMap(0, map), drOk);
+      EXPECT_TRUE(bench.GetMemory() == before);
+
+      // An edit stays in its own column.
+      ZTTable& fuel = *map.GetTables(kFuelType).back();
+      fuel.SetValue(0, 0, fuel.GetValue(0, 0) + 1);
+      ASSERT_EQ(bench.Link.WriteMap(0, map), drOk);
+      ZTMap again;
+      ASSERT_EQ(bench.Link.ReadMap(0, again), drOk);
+      ASSERT_EQ(again.GetTables().size(), map.GetTables().size());
+      for (std::size_t i = 0; i < map.GetTables().size(); ++i) {
+        EXPECT_EQ(GetCells(*again.GetTables()[i]), GetCells(*map.GetTables()[i]));
+      }
+      EXPECT_EQ(bench.GetMemory().InputDescriptors, before.InputDescriptors);
+    }
+  }
+
+  // Without its trim table the map is laid out by type: the fuel table first, its input pointed
+  // at it, the rest of the columns cleared.
+  ConnectedBench bench({.MapCount = 2, .InputTypes = {{1, 2}}}, swapColumns);
+  ZTMap read;
+  ASSERT_EQ(bench.Link.ReadMap(0, read), drOk);
+  ZTMap map;
+  map.InputCounts = read.InputCounts;
+  map.AddTable(kFuelType)->Assign(*read.GetTables(kFuelType)[0]);
+  ASSERT_EQ(bench.Link.WriteMap(0, map), drOk);
+  const SimulatedMemory after = bench.GetMemory();
+  EXPECT_EQ(after.TableDescriptors[0][0], kFuelType);
+  EXPECT_EQ(after.TableDescriptors[1][0], 0);
+  EXPECT_EQ(after.InputDescriptors[0][1], 0);
+}

@@ -69,6 +69,57 @@ void PlaceOnePerInput(const ZTMap& map, const DeviceImage& image, int type, int 
   }
 }
 
+// The map holds, type by type, as many tables as the map's columns hold, on a controller with the
+// inputs it was read from. A type of which the map's columns hold none is only allowed where the
+// controller has no input of it either, as with the trim table a read supplies: such a table would
+// not be written in any layout.
+bool IsLaidOutAsRead(const ZTMap& map, const DeviceImage& image, int number) {
+  for (int type = 1; type < kTypeCount; ++type) {
+    const std::size_t inputs = image.GetInputsOfType(type).size();
+    if (map.InputCounts[type] != inputs) return false;
+    const int columns = CountTables(image, type, number);
+    const int tables = static_cast<int>(map.GetTables(type).size());
+    if (tables != columns && (columns != 0 || inputs != 0)) return false;
+  }
+  return true;
+}
+
+// Each table back in the column it came from; each input with the column it points to when that
+// holds a table of its type, else with the module's last such column, so that it is written with
+// its own bytes as a layout by type would write it.
+MapPlan PlanAsRead(const ZTMap& map, const DeviceImage& image, int number, TableLayout layout) {
+  MapPlan plan{.Layout = layout, .AsRead = true};
+  std::array<int, kTypeCount> next{};
+  for (const int module : image.GetPresentModules()) {
+    ModulePlan modulePlan{.Module = module};
+    const std::vector<ModuleSlot> columns = image.GetMapColumns(module, number);
+    for (const ModuleSlot column : columns) {
+      const int type = image.Tables[column].Get(TableDescriptor::kType);
+      const bool holds = type >= 1 && type < kTypeCount;
+      modulePlan.Columns.push_back({holds ? map.GetTables(type)[next[type]++] : nullptr, {}});
+    }
+    const auto typeAt = [&](int position) {
+      const ZTTable* table = modulePlan.Columns[position].Table;
+      return table ? table->GetBaseType() : 0;
+    };
+    for (int type = 1; type < kTypeCount; ++type) {
+      int last = -1;
+      for (int position = 0; position < std::ssize(columns); ++position) {
+        if (typeAt(position) == type) last = position;
+      }
+      if (last < 0) continue;
+      for (const ModuleSlot input : image.GetInputsOfType(type, module)) {
+        const int pointed = image.Inputs[input].Get(InputDescriptor::kColumn);
+        const int position =
+            pointed < std::ssize(columns) && typeAt(pointed) == type ? pointed : last;
+        modulePlan.Columns[position].Inputs.push_back(input);
+      }
+    }
+    plan.Modules.push_back(modulePlan);
+  }
+  return plan;
+}
+
 }  // namespace
 
 std::optional<MapPlan> PlanMap(const ZTMap& map, const DeviceImage& image, int number) {
@@ -79,7 +130,10 @@ std::optional<MapPlan> PlanMap(const ZTMap& map, const DeviceImage& image, int n
       std::ssize(map.GetTables(kFuelType)) == CountTables(image, kFuelType, number);
   if (!shared && !fitsInputs && !fitsColumns) return std::nullopt;
 
-  MapPlan plan{.Layout = shared ? TableLayout::OnePerType : TableLayout::OnePerInput};
+  const TableLayout layout = shared ? TableLayout::OnePerType : TableLayout::OnePerInput;
+  if (IsLaidOutAsRead(map, image, number)) return PlanAsRead(map, image, number, layout);
+
+  MapPlan plan{.Layout = layout};
   const auto place = shared ? PlaceOnePerType : PlaceOnePerInput;
   for (const int module : image.GetPresentModules()) {
     ModulePlan modulePlan{.Module = module};

@@ -5,7 +5,7 @@
 #include "controller_link/tables/ZTMap.h"
 
 struct TablePlacement {
-  ZTTable* Table = nullptr;
+  ZTTable* Table = nullptr;  // none: the column is cleared, or kept as it is in a map as read
   std::vector<ModuleSlot> Inputs;
 };
 
@@ -16,6 +16,9 @@ struct ModulePlan {
 
 struct MapPlan {
   TableLayout Layout = TableLayout::OnePerType;
+  // The map is laid out as it was read: each table goes back to its own column, and the inputs
+  // and unused columns keep their bytes.
+  bool AsRead = false;
   std::vector<ModulePlan> Modules;
 };
 

@@ -44,6 +44,7 @@ DeviceResult MapWriter::WriteContents(int number, const ZTMap& map, const MapPla
 DeviceResult MapWriter::CheckTables(const ZTMap& map, const MapPlan& plan) {
   for (const ModulePlan& module : plan.Modules) {
     for (const TablePlacement& placement : module.Columns) {
+      if (!placement.Table) continue;
       if (DeviceResult failure = FTables.CheckTable(*placement.Table)) return failure;
     }
   }
@@ -57,10 +58,12 @@ DeviceResult MapWriter::WriteTables(int number, const MapPlan& plan) {
   for (const ModulePlan& module : plan.Modules) {
     const std::vector<ModuleSlot> columns = FImage.GetMapColumns(module.Module, number);
     for (int position = 0; position < std::ssize(columns); ++position) {
+      const TablePlacement* placement =
+          position < std::ssize(module.Columns) ? &module.Columns[position] : nullptr;
       const DeviceResult result =
-          position < std::ssize(module.Columns)
-              ? WriteColumn(columns[position], position, module.Columns[position], pacing)
-              : ClearColumn(columns[position], pacing);
+          placement && placement->Table
+              ? WriteColumn(columns[position], position, *placement, plan.AsRead, pacing)
+              : ClearColumn(columns[position], plan.AsRead, pacing);
       if (result != drOk) return result;
     }
   }
@@ -68,21 +71,23 @@ DeviceResult MapWriter::WriteTables(int number, const MapPlan& plan) {
 }
 
 DeviceResult MapWriter::WriteColumn(ModuleSlot column, int position,
-                                    const TablePlacement& placement, const Pacing& pacing) {
+                                    const TablePlacement& placement, bool asRead,
+                                    const Pacing& pacing) {
   if (DeviceResult failure = FTables.WriteTableAt(column, *placement.Table)) return failure;
   Sleep(pacing.AfterTable);
   for (const ModuleSlot input : placement.Inputs) {
     InputDescriptor descriptor = FImage.Inputs[input];
-    descriptor.Set(InputDescriptor::kColumn, position);
+    if (!asRead) descriptor.Set(InputDescriptor::kColumn, position);
     if (DeviceResult failure = FMemory.StoreInputDescriptor(input, descriptor)) return failure;
     Sleep(pacing.AfterInput);
   }
   return drOk;
 }
 
-DeviceResult MapWriter::ClearColumn(ModuleSlot column, const Pacing& pacing) {
+// A map as read keeps a column that held no table as it is.
+DeviceResult MapWriter::ClearColumn(ModuleSlot column, bool asRead, const Pacing& pacing) {
   TableDescriptor descriptor = FImage.Tables[column];
-  descriptor.Set(TableDescriptor::kType, 0);
+  if (!asRead) descriptor.Set(TableDescriptor::kType, 0);
   if (DeviceResult failure = FMemory.StoreTableDescriptor(column, descriptor)) return failure;
   if (pacing.AfterClearing > 0ms) Sleep(pacing.AfterClearing);
   return drOk;

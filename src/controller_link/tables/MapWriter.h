@@ -23,8 +23,8 @@ class MapWriter {
   DeviceResult WriteContents(int number, const ZTMap& map, const MapPlan& plan);
   DeviceResult WriteTables(int number, const MapPlan& plan);
   DeviceResult WriteColumn(ModuleSlot column, int position, const TablePlacement& placement,
-                           const Pacing& pacing);
-  DeviceResult ClearColumn(ModuleSlot column, const Pacing& pacing);
+                           bool asRead, const Pacing& pacing);
+  DeviceResult ClearColumn(ModuleSlot column, bool asRead, const Pacing& pacing);
 
   ControllerMemory& FMemory;
   const DeviceImage& FImage;
