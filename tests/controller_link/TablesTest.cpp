@@ -831,6 +831,25 @@ TEST(MapTransfer, AMapLaidOutAsItWasReadKeepsItsColumnsAndInputs) {
     }
   }
 
+  // A trim input but no trim column: the neutral trim table the read supplies takes no column of
+  // the map's own; once changed, it is written, by type.
+  {
+    ConnectedBench bench({.MapCount = 2, .InputTypes = {{1}, {3, 3, 2}}},
+                         [](SimulatedMemory& memory) {
+                           WithRandomCells(1, 254)(memory);
+                           memory.TableDescriptors[9][0] = 3;
+                         });
+    const SimulatedMemory before = bench.GetMemory();
+    ZTMap map;
+    ASSERT_EQ(bench.Link.ReadMap(0, map), drOk);
+    ASSERT_EQ(map.GetTables(3).size(), 2U);
+    ASSERT_EQ(bench.Link.WriteMap(0, map), drOk);
+    EXPECT_TRUE(bench.GetMemory() == before);
+    map.GetTables(kTrimType)[0]->SetValue(0, 0, 1);
+    ASSERT_EQ(bench.Link.WriteMap(0, map), drOk);
+    EXPECT_THAT(bench.GetMemory().TableDescriptors[8][0], kTrimType);
+  }
+
   // Without its trim table the map is laid out by type: the fuel table first, its input pointed
   // at it, the rest of the columns cleared.
   ConnectedBench bench({.MapCount = 2, .InputTypes = {{1, 2}}}, swapColumns);

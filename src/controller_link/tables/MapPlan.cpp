@@ -69,17 +69,30 @@ void PlaceOnePerInput(const ZTMap& map, const DeviceImage& image, int type, int 
   }
 }
 
+// The neutral trim table that a read supplies where the map's columns hold none, as it was given.
+bool IsSuppliedTrimTable(const std::vector<ZTTable*>& tables, int type) {
+  if (type != kTrimType || tables.size() != 1 || tables[0]->GetSource()) return false;
+  const ZTTable& table = *tables[0];
+  for (int row = 0; row < table.GetRowCount(); ++row) {
+    for (int column = 0; column < table.GetColumnCount(); ++column) {
+      if (table.GetValue(row, column) != 0) return false;
+    }
+  }
+  return true;
+}
+
 // The map holds, type by type, as many tables as the map's columns hold, on a controller with the
-// inputs it was read from. A type of which the map's columns hold none is only allowed where the
-// controller has no input of it either, as with the trim table a read supplies: such a table would
-// not be written in any layout.
+// inputs it was read from. A type of which the map's columns hold none is allowed where the
+// controller has no input of it, so that no layout would write it, or where it is the trim table a
+// read supplied: written, it would take a column of the map's own tables.
 bool IsLaidOutAsRead(const ZTMap& map, const DeviceImage& image, int number) {
   for (int type = 1; type < kTypeCount; ++type) {
     const std::size_t inputs = image.GetInputsOfType(type).size();
     if (map.InputCounts[type] != inputs) return false;
     const int columns = CountTables(image, type, number);
-    const int tables = static_cast<int>(map.GetTables(type).size());
-    if (tables != columns && (columns != 0 || inputs != 0)) return false;
+    const std::vector<ZTTable*>& tables = map.GetTables(type);
+    if (std::ssize(tables) == columns) continue;
+    if (columns != 0 || (inputs != 0 && !IsSuppliedTrimTable(tables, type))) return false;
   }
   return true;
 }
