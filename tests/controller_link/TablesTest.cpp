@@ -530,6 +530,11 @@ TEST(MapTransfer, AMapThatWasReadIsWrittenBackUnchanged) {
          SetWord(memory.TableDescriptors[0], 4, 37);
        }},
       {"a type-specific byte", [](SimulatedMemory& memory) { memory.TableDescriptors[0][3] = 10; }},
+      {"notes with bytes past their end",
+       [](SimulatedMemory& memory) {
+         const char notes[] = "Dyno day\0old 98 RON";
+         std::ranges::copy(notes, memory.Notes.begin());
+       }},
       {"no break points", WithoutBreakPoints(500)},
       {"no break points at a step of 100", WithoutBreakPoints(100)},
       {"no break points at a step of 333 and a limit off the rows",

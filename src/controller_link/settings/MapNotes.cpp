@@ -1,6 +1,8 @@
 #include "controller_link/settings/MapNotes.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 
 #include "controller_link/protocol/CodePage.h"
 
@@ -22,9 +24,15 @@ DeviceResult MapNotes::Write(int map, const AnsiString& text) {
   NotesBlock block;
   if (DeviceResult failure = FMemory.Protocol.Read(kReadNotesToChange, {}, block)) return failure;
   const std::span part = GetPart(block, map);
-  std::ranges::fill(part, 0);
   // One byte a character, so that a cut never splits one.
-  std::copy_n(bytes->begin(), std::min(bytes->size(), part.size()), part.begin());
+  const std::string_view given = std::string_view(*bytes).substr(0, part.size());
+  const auto end = std::ranges::find(part, 0);
+  // Notes as the controller holds them keep whatever lies past their end.
+  if (!std::ranges::equal(given, std::span(part.begin(), end), std::equal_to(),
+                          [](char byte) { return static_cast<std::uint8_t>(byte); })) {
+    std::ranges::fill(part, 0);
+    std::ranges::copy(given, part.begin());
+  }
   return FMemory.Protocol.Write(kWriteNotes, {}, block);
 }
 
