@@ -1,5 +1,6 @@
 #include "gauges/dial/DialPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Rounding.h"
@@ -128,8 +129,10 @@ void TDialPainter::DrawRadial(TCanvas* canvas, int fromRadius, int toRadius, dou
 }
 
 // A wedge that stands on the arcs and opens outwards. The marker's colour is only its outline.
+// A marker that a narrower range left beyond the maximum shows at the maximum, and keeps its value.
 void TDialPainter::DrawMarker(TCanvas* canvas) const {
-  const double angle = FScale.Value2Angle(FScale.Confine(FSettings.MarkerValue));
+  const double marker = std::min(FSettings.MarkerValue, FScale.MaximumValue);
+  const double angle = FScale.Value2Angle(FScale.Confine(marker));
   const int reach =
       TruncateToPixel(FGeometry.GetResizeArea() * FSettings.Sizes.SelectRing / 2.1 + 0.5);
   const int length = reach - FGeometry.ArcRadius;

@@ -119,6 +119,21 @@ TYPED_TEST(AnyDialTest, RestsTheNeedleAtTheEndOfAScaleThatShrank) {
   EXPECT_EQ(dial.GetNeedle()->GetNdlAngl(), 320);
 }
 
+// A marker set on a wider range stays where it was set, and shows at the maximum meanwhile.
+TYPED_TEST(AnyDialTest, DrawsAMarkerThatTheRangeShrankPastAtTheMaximum) {
+  auto& shrunk = this->Gauge;
+  shrunk.SetMrkerOn(true);
+  shrunk.SetMaxValue(100);
+  shrunk.SetMrkerVal(90);
+  shrunk.SetMaxValue(8);
+  auto& atMaximum = this->template Place<TypeParam>({0, 0, 320, 320});
+  atMaximum.SetLblValFont(shrunk.GetLabelValueFont());
+  atMaximum.SetMrkerOn(true);
+  atMaximum.SetMrkerVal(8);
+  EXPECT_EQ(shrunk.GetMarkerValue(), 90);
+  EXPECT_TRUE(shrunk.Snapshot() == atMaximum.Snapshot());
+}
+
 TYPED_TEST(AnyDialTest, ShowsEachChangeAtOnceAndAsAFullDrawingWould) {
   auto& dial = this->Gauge;
   dial.SetMrkerOn(false);
