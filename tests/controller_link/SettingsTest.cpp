@@ -278,6 +278,23 @@ TEST(Settings, ACalibrationGivesTheThrottleARangeOrIsRefused) {
   }
 }
 
+// A controller whose readings are all alike has no range, and neither is one given; but what was
+// read goes back as it was.
+TEST(Settings, ACalibrationWithoutARangeThatWasReadIsWrittenBackUnchanged) {
+  for (const int reading : {0, 500, 65535}) {
+    SCOPED_TRACE(reading);
+    ConnectedBench bench({}, [&](SimulatedMemory& memory) {
+      for (int point = 0; point < 9; ++point) SetWord(memory.Calibration, 2 * point, reading);
+    });
+    const SimulatedMemory before = bench.GetMemory();
+    std::int16_t open = 0;
+    std::uint16_t closed = 0;
+    ASSERT_EQ(bench.Link.GetThrottleCalibration(open, closed), drOk);
+    EXPECT_EQ(bench.Link.SetThrottleCalibration(open, closed), drOk);
+    EXPECT_TRUE(bench.GetMemory() == before);
+  }
+}
+
 TEST(Settings, ThrottlePointsOutOfOrderOrRangeAreRefused) {
   ConnectedBench bench;
   const SimulatedMemory before = bench.GetMemory();

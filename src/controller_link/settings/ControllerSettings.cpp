@@ -180,7 +180,8 @@ DeviceResult ControllerSettings::GetThrottleCalibration(std::int16_t& open, std:
 DeviceResult ControllerSettings::SetThrottleCalibration(std::uint16_t open, std::uint16_t closed) {
   if (DeviceResult failure = FMemory.EnsureConfiguration()) return failure;
   const ThrottleCalibration calibration = SpreadRange(FImage.Calibration, open, closed);
-  if (!HasThrottleRange(calibration)) return drOutOfRange;
+  // A calibration without a range is never made; the controller's own goes back as it is.
+  if (!HasThrottleRange(calibration) && calibration != FImage.Calibration) return drOutOfRange;
   return FMemory.StoreCalibration(calibration);
 }
 
