@@ -1,5 +1,6 @@
 #include "gauges/banded/KVSeriesGauge.h"
 
+#include "gauges/base/SplitTitles.h"
 #include "platform/ui/model/Publish.h"
 
 namespace {
@@ -83,7 +84,12 @@ std::string_view TKVSeriesGauge::GetLegend(int index) const {
 void TKVSeriesGauge::DrawPrimaryTitle(TCanvas* canvas, TRect& face) const {
   if (FTitlePrimary.empty()) return;
   canvas->Font = FLook.TitleFont;
-  const TSize size = canvas->TextExtent(FTitlePrimary);
-  canvas->TextOut({(FBackBitmap.GetWidth() - size.Width) / 2, face.Top}, FTitlePrimary);
-  face.Top += size.Height;
+  // A title wider than the face is shortened, rather than run over the frame with both its ends
+  // lost; the row keeps its height.
+  const AnsiString title =
+      ShortenTitle(FTitlePrimary, face.Width(),
+                   [canvas](std::string_view text) { return canvas->TextExtent(text).Width; });
+  canvas->TextOut({(FBackBitmap.GetWidth() - canvas->TextExtent(title).Width) / 2, face.Top},
+                  title);
+  face.Top += canvas->TextExtent(FTitlePrimary).Height;
 }

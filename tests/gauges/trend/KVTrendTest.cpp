@@ -193,6 +193,29 @@ TYPED_TEST(ChartTest, TheLegendTakesTheLinesColorsAndTheFontOfAPrimaryTitle) {
   EXPECT_EQ(this->Trend.GetClrLines(lines), clBlack);
 }
 
+// A title too wide for the face is shortened inside it, and one that fits is left whole.
+TYPED_TEST(ChartTest, KeepsItsTitleInsideTheFrame) {
+  TFont font = this->Trend.GetTitleFont();
+  font.Color = clFuchsia;
+  this->Trend.SetTtlFont(font);
+  const int inside = this->Trend.GetGripSize() + 1;
+  const struct {
+    int Width;
+    AnsiString Title;
+    AnsiString Shown;  // what of it shows at least
+  } cases[] = {{300, "Boost pressure at the front turbo", "B"},
+               {640, "Boost pressure", "Boost pressur"}};
+  for (const auto& [width, text, shown] : cases) {
+    this->Trend.SetSize({width, 240});
+    this->Trend.SetTitle1(text);
+    SCOPED_TRACE(width);
+    const TRect title = this->Find(clFuchsia);
+    EXPECT_GE(title.Left, inside);
+    EXPECT_LE(title.Right, width - inside);
+    EXPECT_GT(title.Width(), MeasureText(this->Trend.GetTitleFont(), shown).Width);
+  }
+}
+
 using TrendTest = ChartFixture<TKVTrend>;
 
 TEST_F(TrendTest, FillsItsRectangleWithTwoRingsAndAFrameBand) {
