@@ -122,7 +122,7 @@ void DrawLyingScale(TCanvas* canvas, const TBarScale& scale, const TBarTicks& ti
   const int divisions = scale.Divisions();
   const TRect ink = MeasureLabelInk(scale, look.LabelValueFont);
   std::vector<TRect> labels = PlaceLyingLabels(scale, ticks, look.LabelValueFont);
-  for (TRect& label : labels) label = label.Offset({0, reach.Major});
+  for (TRect& label : labels) label = label.Offset({0, reach.Major - reach.LabelLift});
   const std::vector<bool> shown = PickLabels(divisions, [&](int lower, int upper) {
     return labels[upper].Left - labels[lower].Right >= kLabelSpace;
   });
@@ -133,7 +133,9 @@ void DrawLyingScale(TCanvas* canvas, const TBarScale& scale, const TBarTicks& ti
 
     if (shown[tick] && FitsRoom(labels[tick], room)) {
       const AnsiString label = scale.Label(tick);
-      DrawLabel(canvas, {x - canvas->TextWidth(label) / 2, reach.Major + kBarLabelGap}, label, ink);
+      DrawLabel(canvas,
+                {x - canvas->TextWidth(label) / 2, reach.Major + kBarLabelGap - reach.LabelLift},
+                label, ink);
     }
 
     canvas->Pen.Style = minorStyle;

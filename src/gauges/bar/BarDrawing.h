@@ -29,6 +29,9 @@ struct TTickReach {
   int Edge = 0;
   int Minor = 0;
   int Major = 0;
+  // How far a lying scale's labels rise from their usual row: at most the blank rows above their
+  // glyphs, so these keep their gap from the ticks' ends.
+  int LabelLift = 0;
 };
 
 // Where the labels of a lying scale may go: their glyphs above `Bottom`, and clear of `KeepClear`.

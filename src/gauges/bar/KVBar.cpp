@@ -240,7 +240,13 @@ TTickReach TKVBar::FitLyingReach(const TRect& area, const std::vector<TRect>& la
                                  const TLabelRoom& labelRoom) const {
   constexpr int kShortestTicks = 4;
   int inkBottom = 0;
-  for (const TRect& label : labels) inkBottom = std::max(inkBottom, label.Bottom);
+  int inkTop = labels.empty() ? 0 : labels.front().Top;
+  for (const TRect& label : labels) {
+    inkBottom = std::max(inkBottom, label.Bottom);
+    inkTop = std::min(inkTop, label.Top);
+  }
+  // Where labels would touch the titles or the read-out, they may rise by their blank rows.
+  const int lift = std::max(0, inkTop - kBarLabelGap);
   const int natural = (area.Bottom + area.Top) / 2 - area.Top;
   const int room = area.Height() - inkBottom - kLabelClearance;
   const auto reachOf = [&](int length) {
@@ -249,17 +255,20 @@ TTickReach TKVBar::FitLyingReach(const TRect& area, const std::vector<TRect>& la
   };
   const auto countShown = [&](const TTickReach& reach) {
     return std::ranges::count_if(labels, [&](const TRect& label) {
-      return FitsRoom(label.Offset({0, reach.Major}), labelRoom);
+      return FitsRoom(label.Offset({0, reach.Major - reach.LabelLift}), labelRoom);
     });
   };
 
   TTickReach best = reachOf(std::max(natural / 2, std::min(natural, room)));
   auto most = countShown(best);
   for (int length = natural; length >= std::min(natural, kShortestTicks); --length) {
-    const TTickReach reach = reachOf(length);
-    if (const auto shown = countShown(reach); shown > most) {
-      best = reach;
-      most = shown;
+    for (const int rise : {0, lift}) {
+      TTickReach reach = reachOf(length);
+      reach.LabelLift = rise;
+      if (const auto shown = countShown(reach); shown > most) {
+        best = reach;
+        most = shown;
+      }
     }
   }
   return best;

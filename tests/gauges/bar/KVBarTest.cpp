@@ -207,8 +207,16 @@ TEST_F(BarTest, LyingLabelsReachDownBesideTheReadoutAndTheTitles) {
   const struct {
     TSize Size;
     std::size_t Labels;
-  } cases[] = {{{320, 72}, 4}, {{320, 80}, 4},  {{320, 88}, 5},  {{400, 96}, 5},
-               {{200, 80}, 5}, {{500, 100}, 4}, {{500, 108}, 5}, {{640, 120}, 5}};
+  } cases[] = {{{320, 72}, 4},
+               {{320, 80}, 5},
+               {{320, 88}, 5},
+               {{400, 96}, 5},
+               {{200, 80}, 5},
+               {{500, 100}, 5},
+               {{500, 108}, 5},
+               {{640, 120}, 5},
+               // Only risen into the blank rows above their glyphs do "2" and "6" clear the titles.
+               {{276, 64}, 4}};
   for (const auto& [size, labels] : cases) {
     Bar.SetSize(size);
     SCOPED_TRACE(testing::PrintToString(size));
